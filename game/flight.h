@@ -1,0 +1,64 @@
+// One flying shot, a cell per tick, under the rules. Standard library only: the game window
+// drives it from its timer; the solver and the benchmarks drive it in a loop.
+#pragma once
+
+#include "rules.h"
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rules {
+
+class flight {
+public:
+    std::int16_t shotpos = 0;
+    std::uint8_t shotdir = 0;
+
+    // A cannon at pos fires in direction dir.
+    void start(std::int16_t pos, std::uint8_t dir);
+
+    struct tick {
+        enum class kind : std::uint8_t {
+            atedge,       // the next cell is off the board: the shot ends where it is
+            baddirection, // shotdir is no direction; nothing was changed
+            looped,  // moved into a cell it already entered the same way over the same board
+            entered, // moved one cell: the tile there acts next, through hit()
+        } what = kind::atedge;
+        std::int16_t left = 0; // for looped and entered: the cell the shot left
+    };
+
+    // The first half of a tick: the edge test, the guard and the move, in that order.
+    tick move();
+
+    // The second half, after entered: the tile the shot is in acts on it.
+    hitresult hit(std::string& datafile);
+
+private:
+    // Mirrors can send a shot round a closed loop for ever. A flight is deterministic, so a
+    // shot that enters a cell in a direction it entered it before, over the same board, goes
+    // on repeating itself. Each board the flight has seen is told apart by a hash kept up to
+    // date from the cells the rules change (paths switch back and forth, so a board can come
+    // back); beside it, the cell and direction pairs entered over that board.
+    struct seenboard {
+        std::uint64_t hash = 0;
+        std::bitset<400 * 4> entered;
+    };
+    std::vector<seenboard> boards = std::vector<seenboard>(1);
+    std::size_t current = 0;
+    std::uint64_t boardhash = 0;
+
+    void boardchanged(const hitresult& hit, const std::string& datafile);
+};
+
+// Flies a shot from a cannon at pos in direction dir until it ends, with no window.
+struct flightend {
+    flight::tick::kind how = flight::tick::kind::atedge; // how the last tick went
+    outcome last = outcome::stops; // for entered: stops, won or badcode
+    std::int16_t shotpos = 0;
+    long steps = 0; // cells entered
+};
+flightend fly(std::string& datafile, std::int16_t pos, std::uint8_t dir);
+
+} // namespace rules

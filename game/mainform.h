@@ -1,0 +1,80 @@
+// The game window: the board under a menu bar of three commands, the play state, and the
+// shot's timer. It asks the rules what a click or a tick does and paints what they changed.
+#pragma once
+
+#include "celldrawer.h"
+#include "flight.h"
+#include "levelowner.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QAction;
+class boardview;
+class fileform;
+class messenger;
+class storepixform;
+
+class mainform : public QMainWindow, public levelowner {
+    Q_OBJECT
+
+public:
+    static constexpr QSize clientsize{496, 491};
+    static constexpr QPoint position{49, 43};
+    static constexpr int tickmilliseconds = 50;
+
+    // The store must have been filled; the first level is bound but not read.
+    mainform(const storepixform& store, messenger& messages);
+    ~mainform() override;
+
+    bool loadfile() override;
+
+    boardview& board() const { return *squares; }
+    const std::string& datafile() const { return level; }
+    bool gamewon() const { return won; }
+    const QString& levelfile() const { return levelpath; }
+    const QTimer& shottimer() const { return timer; }
+    // The shot's position and direction. The tests reach in to step a flight by hand.
+    rules::flight& shot() { return flying; }
+    fileform* picker() const { return filepicker.get(); }
+
+    QAction* restartcommand() const { return restartaction; }
+    QAction* opencommand() const { return openaction; }
+    QAction* exitcommand() const { return exitaction; }
+
+public slots:
+    void restart();
+    void openfile();
+    void exitprog();
+    void shottimer_timer();
+    void squareclicked(std::int16_t index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool readandshow(const QString& path);
+    bool drawshot();
+    void endshot();
+    void win();
+    fileform& ensurepicker();
+
+    const storepixform& store;
+    messenger& messages;
+    boardview* squares;
+    celldrawer drawer;
+    QAction* restartaction;
+    QAction* openaction;
+    QAction* exitaction;
+    QTimer timer;
+    std::unique_ptr<fileform> filepicker;
+
+    std::string level;
+    bool won = false;
+    QString levelpath;
+    rules::flight flying;
+};

@@ -1,0 +1,90 @@
+// The rule book of the shot: what a tile does to a shot that enters it, and what a click on
+// a board cell does. Works on the level string alone, with the standard library only, so
+// the game window, the tests and the solver share this one copy of the rules.
+//
+// The rules are callee, never caller: they change the level string in place and report
+// which cells they changed and which the window must redraw, in the order it must redraw
+// them. They know nothing of pictures, timers or windows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rules {
+
+// Directions of the shot, as stored in shotdir.
+enum : std::uint8_t { up = 0, right = 1, down = 2, left = 3 };
+
+// Whether the next cell from p in direction d lies off the board. A direction outside
+// 0..3 has no next cell to test; the flight guards it separately.
+constexpr bool offboard(std::int16_t p, std::uint8_t d) {
+    switch (d) {
+    case up:
+        return p < 20;
+    case right:
+        return p % 20 == 19;
+    case down:
+        return p > 379;
+    case left:
+        return p % 20 == 0;
+    default:
+        return false;
+    }
+}
+
+constexpr std::int16_t stepof(std::uint8_t d) {
+    constexpr std::array<std::int16_t, 4> steps{-20, 1, 20, -1};
+    return steps[d & 3];
+}
+
+// The neighbour of p in direction d (0..3), or nothing when it is off the board.
+constexpr std::optional<std::int16_t> neighbour(std::int16_t p, std::uint8_t d) {
+    if (offboard(p, d)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(p + stepof(d));
+}
+
+// At most two cells, in the order they were touched.
+struct cells {
+    std::array<std::int16_t, 2> at{};
+    std::uint8_t count = 0;
+
+    void add(std::int16_t cell) { at[count++] = cell; }
+    const std::int16_t* begin() const { return at.data(); }
+    const std::int16_t* end() const { return at.data() + count; }
+    bool empty() const { return count == 0; }
+};
+
+enum class outcome : std::uint8_t { goeson, stops, won, badcode };
+
+struct hitresult {
+    outcome result = outcome::stops;
+    std::uint8_t shotdir = 0; // the direction the shot flies on in, turned by mirrors
+    cells changed;            // cells whose code changed
+    std::array<char, 2> was{}; // the code each changed cell held before
+    cells redrawn;            // cells the window must redraw now, in this order
+};
+
+// The shot has just entered cell p moving in direction d (0..3): the tile there acts.
+hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d);
+
+struct clickresult {
+    enum class kind : std::uint8_t { nothing, fire, railpull } action = kind::nothing;
+    std::uint8_t shotdir = 0; // for a fire: the cannon's direction
+    std::int16_t shotpos = 0; // the clicked cell, or for a rail pull the last cell walked
+    cells redrawn;            // for a rail pull: the cannon's old cell, then the clicked cell
+};
+
+// A click on cell index of a board that is not locked by a win.
+//
+// A rail pull walks along an unbroken run of rail from the clicked cell, first forward
+// (right on a horizontal rail, down on a vertical one), then backward. The first cannon of
+// the rail's kinds found right after the run is pulled onto the clicked cell. A walk never
+// leaves its row (horizontal) or the board (vertical), and ends after its first move, so a
+// second cannon further along is not pulled over the first.
+clickresult click(std::string& datafile, std::int16_t index);
+
+} // namespace rules

@@ -1,0 +1,95 @@
+#include "boardview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+const QColor floorcolour(0xd9, 0xcf, 0xb8);
+const QColor edgecolour(0x6b, 0x5e, 0x48);
+} // namespace
+
+boardview::boardview(const layout& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void boardview::showpicture(std::int16_t cell, const QPixmap& picture) {
+    pictures[static_cast<std::size_t>(cell)] = picture;
+    update(cellrect(cell));
+}
+
+void boardview::clearcell(std::int16_t cell) {
+    pictures[static_cast<std::size_t>(cell)] = QPixmap();
+    update(cellrect(cell));
+}
+
+void boardview::clearall() {
+    for (auto& p : pictures) {
+        p = QPixmap();
+    }
+    update();
+}
+
+const QPixmap& boardview::picture(std::int16_t cell) const {
+    return pictures[static_cast<std::size_t>(cell)];
+}
+
+QRect boardview::cellrect(std::int16_t cell) const {
+    const int column = cell % 20;
+    const int row = cell / 20;
+    return QRect(geometry.origin.x() + geometry.pitch * column,
+                 geometry.origin.y() + geometry.pitch * row, geometry.cellsize,
+                 geometry.cellsize);
+}
+
+QPoint boardview::cellcentre(std::int16_t cell) const {
+    const QRect r = cellrect(cell);
+    // The last row and column of a cell lie under its neighbours: aim at what shows.
+    return r.topLeft() + QPoint(geometry.pitch / 2, geometry.pitch / 2);
+}
+
+std::int16_t boardview::cellat(QPoint point) const {
+    const QPoint p = point - geometry.origin;
+    const int span = geometry.pitch * 19 + geometry.cellsize;
+    if (p.x() < 0 || p.y() < 0 || p.x() >= span || p.y() >= span) {
+        return -1;
+    }
+    const int column = std::min(p.x() / geometry.pitch, 19);
+    const int row = std::min(p.y() / geometry.pitch, 19);
+    return static_cast<std::int16_t>(row * 20 + column);
+}
+
+void boardview::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const int span = geometry.pitch * 19 + geometry.cellsize;
+    const QRect board(geometry.origin, QSize(span, span));
+    painter.setPen(edgecolour);
+    painter.drawRect(board.adjusted(-1, -1, 0, 0));
+    painter.fillRect(board, floorcolour);
+    // Cells are drawn in index order, so each cell's right and lower neighbours lie on top
+    // of its last column and row.
+    for (std::int16_t i = 0; i < 400; ++i) {
+        const QPixmap& picture = pictures[static_cast<std::size_t>(i)];
+        const QRect r = cellrect(i);
+        if (picture.isNull() || !r.intersects(event->rect())) {
+            continue;
+        }
+        if (geometry.stretch) {
+            painter.drawPixmap(r, picture);
+        } else {
+            painter.drawPixmap(r.topLeft(), picture);
+        }
+    }
+}
+
+void boardview::mousePressEvent(QMouseEvent* event) {
+    pressed = event->button() == Qt::LeftButton ? cellat(event->position().toPoint()) : -1;
+}
+
+void boardview::mouseReleaseEvent(QMouseEvent* event) {
+    const std::int16_t released = cellat(event->position().toPoint());
+    const bool click = event->button() == Qt::LeftButton && released >= 0 && released == pressed;
+    pressed = -1;
+    if (click) {
+        emit cellclicked(released);
+    }
+}

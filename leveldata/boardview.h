@@ -1,0 +1,50 @@
+// The board on screen: 20 × 20 picture cells at a fixed pitch, each showing a picture handle
+// it shares with the picture store. Reports clicks with the cell's index.
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class boardview : public QWidget {
+    Q_OBJECT
+
+public:
+    struct layout {
+        QPoint origin;    // top-left corner of cell 0
+        int pitch;        // distance from one cell to the next
+        int cellsize;     // a cell is one pixel larger than the pitch: neighbours overlap
+        bool stretch;     // pictures stretched to the cell, or shown at their own size
+    };
+    static constexpr layout gamelayout{QPoint(8, 8), 24, 25, false};
+
+    explicit boardview(const layout& cells, QWidget* parent = nullptr);
+
+    void showpicture(std::int16_t cell, const QPixmap& picture);
+    void clearcell(std::int16_t cell);
+    void clearall();
+
+    // The picture cell shows now; a null picture where it shows none.
+    const QPixmap& picture(std::int16_t cell) const;
+
+    QRect cellrect(std::int16_t cell) const;
+    QPoint cellcentre(std::int16_t cell) const;
+    // The cell under a point, or -1. Where two cells overlap, the one drawn on top.
+    std::int16_t cellat(QPoint point) const;
+
+signals:
+    void cellclicked(std::int16_t cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    layout geometry;
+    std::array<QPixmap, 400> pictures;
+    std::int16_t pressed = -1;
+};

@@ -1,0 +1,42 @@
+#include "celldrawer.h"
+
+#include "boardview.h"
+#include "messenger.h"
+#include "storepixform.h"
+#include "tiles.h"
+
+#include <QString>
+
+#include <cstdlib>
+
+bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
+    const auto code = tiles::codeat(datafile, index);
+    const auto slot = code ? tiles::slotof(*code) : std::nullopt;
+    if (slot == 0) {
+        board.clearcell(index);
+        return true;
+    }
+    if (slot) {
+        board.showpicture(index, store.pix(*slot));
+        return true;
+    }
+    const QString shown = code ? QString(QChar::fromLatin1(*code)) : QString();
+    const answer reply =
+        messages.ask(QStringLiteral("Bad datafile. ") + shown +
+                         QStringLiteral(" found in file. Continue?"),
+                     QStringLiteral("Error"));
+    if (reply == answer::no) {
+        messages.endprogram(EXIT_FAILURE);
+        return false;
+    }
+    return true;
+}
+
+bool celldrawer::drawall(std::string_view datafile) {
+    for (std::int16_t i = 0; i < tiles::cells; ++i) {
+        if (!drawcell(datafile, i)) {
+            return false;
+        }
+    }
+    return true;
+}

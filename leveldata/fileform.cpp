@@ -1,0 +1,96 @@
+#include "fileform.h"
+
+#include "levelfile.h"
+#include "levelowner.h"
+#include "messenger.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace {
+
+QPushButton* button(const QString& caption, int x, int y, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(x, y, 81, 49);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+fileform::fileform(levelowner& owner, messenger& messages, placement where,
+                   QWidget* ownerwindow)
+    : QWidget(where == placement::centredonowner ? ownerwindow : nullptr,
+              (where == placement::centredonowner ? Qt::Dialog : Qt::Window) |
+                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      owner(owner), messages(messages), where(where), ownerwindow(ownerwindow) {
+    setWindowTitle(QStringLiteral("Pick a file"));
+    setFixedSize(231, 175);
+
+    list = new QListWidget(this);
+    list->setGeometry(8, 8, 129, 162);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    pickcom = button(QStringLiteral("&Pick file"), 144, 8, this);
+    cancelcom = button(QStringLiteral("&Cancel"), 144, 64, this);
+    setTabOrder(list, pickcom);
+    setTabOrder(pickcom, cancelcom);
+
+    connect(pickcom, &QPushButton::clicked, this, &fileform::pick);
+    connect(list, &QListWidget::itemDoubleClicked, this, &fileform::pick);
+    connect(cancelcom, &QPushButton::clicked, this, &fileform::cancel);
+}
+
+void fileform::load() {
+    list->clear();
+    loaded = true;
+    const auto listing = levelfile::listlevels();
+    if (!listing.ok) {
+        messages.tell(QStringLiteral("The level folder %1 cannot be read: %2.")
+                          .arg(QString::fromLatin1(levelfile::folder),
+                               QString::fromLocal8Bit(listing.error)));
+        return;
+    }
+    for (const std::string& name : listing.names) {
+        list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+    }
+}
+
+void fileform::open() {
+    if (!loaded) {
+        load();
+        if (where == placement::centredonowner && ownerwindow) {
+            move(ownerwindow->geometry().center() - rect().center());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+    list->setFocus();
+}
+
+void fileform::pick() {
+    const auto selected = list->selectedItems();
+    if (selected.isEmpty()) {
+        return; // nothing to read: the dialog stays as it is
+    }
+    owner.filepath = selected.first()->text();
+    if (owner.loadfile()) {
+        hide();
+    }
+}
+
+void fileform::cancel() { hide(); }
+
+void fileform::endprog() { messages.endprogram(EXIT_SUCCESS); }
+
+void fileform::closeEvent(QCloseEvent* event) {
+    // The close box discards what the dialog showed: the next showing reads the folder anew.
+    list->clear();
+    loaded = false;
+    event->accept();
+}

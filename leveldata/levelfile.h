@@ -1,0 +1,40 @@
+// Level files: the level string on disk, one byte per cell, nothing else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace levelfile {
+
+inline constexpr const char* folder = "levels";
+inline constexpr const char* firstlevel = "levels/LEVEL1.dat";
+
+struct readresult {
+    bool ok = false;
+    std::string level; // the file's bytes with every '/' removed
+    std::string error; // the system's reason when !ok
+};
+
+// Reads the whole file as bytes; '/' is the only character removed. Line ends and any
+// other byte stay and take up a cell. Nothing is checked here: codes are judged one
+// cell at a time when the board is drawn.
+readresult readlevel(const std::string& path);
+
+struct writeresult {
+    bool ok = false;
+    std::string error;
+};
+
+// Creates or replaces the file with exactly the bytes of the level string.
+writeresult writelevel(const std::string& path, const std::string& level);
+
+struct listresult {
+    bool ok = false;
+    std::vector<std::string> names; // bare names of the files in the folder, sorted by name
+    std::string error;
+};
+
+// The files of a folder, of any name and extension; folders are not listed.
+listresult listlevels(const std::string& folderpath = folder);
+
+} // namespace levelfile

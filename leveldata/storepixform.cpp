@@ -1,0 +1,40 @@
+#include "storepixform.h"
+
+#include "messenger.h"
+
+#include <QImageReader>
+
+#include <cstdlib>
+
+QString picturepath(std::string_view name) {
+    return QStringLiteral("pictures/") +
+           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QPixmap loadpicture(const QString& path, QString& error) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        error = reader.errorString();
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
+bool storepixform::addpictures(messenger& messages) {
+    pictures[0] = QPixmap();
+    for (int k = 1; k < tiles::count; ++k) {
+        const QString path = picturepath(tiles::catalogue[static_cast<std::size_t>(k)].picture);
+        QString error;
+        ++reads;
+        pictures[static_cast<std::size_t>(k)] = loadpicture(path, error);
+        if (pictures[static_cast<std::size_t>(k)].isNull()) {
+            messages.tell(QStringLiteral("The picture %1 cannot be loaded: %2.\n"
+                                         "The board cannot be shown without it.")
+                              .arg(path, error));
+            messages.endprogram(EXIT_FAILURE);
+            return false;
+        }
+    }
+    return true;
+}
