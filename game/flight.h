@@ -7,7 +7,6 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace rules {
 
@@ -36,20 +35,11 @@ public:
     hitresult hit(std::string& datafile);
 
 private:
-    // Mirrors can send a shot round a closed loop for ever. A flight is deterministic, so a
-    // shot that enters a cell in a direction it entered it before, over the same board, goes
-    // on repeating itself. Each board the flight has seen is told apart by a hash kept up to
-    // date from the cells the rules change (paths switch back and forth, so a board can come
-    // back); beside it, the cell and direction pairs entered over that board.
-    struct seenboard {
-        std::uint64_t hash = 0;
-        std::bitset<400 * 4> entered;
-    };
-    std::vector<seenboard> boards = std::vector<seenboard>(1);
-    std::size_t current = 0;
-    std::uint64_t boardhash = 0;
-
-    void boardchanged(const hitresult& hit, const std::string& datafile);
+    // A shot that enters a cell in a direction it already entered it during this flight,
+    // with the board unchanged since, would go on repeating itself. A shot fired from a
+    // cannon cannot do that (it would have to come back through the cannon, which stops
+    // it), but nothing else then guards the game from a flight without end.
+    std::bitset<400 * 4> entered;
 };
 
 // Flies a shot from a cannon at pos in direction dir until it ends, with no window.

@@ -13,10 +13,8 @@ std::optional<char> codeat(const std::string& datafile, std::int16_t cell) {
 }
 
 void setcode(std::string& datafile, std::int16_t cell, char code, hitresult& hit) {
-    char& at = datafile[static_cast<std::size_t>(cell)];
-    hit.was[hit.changed.count] = at;
+    datafile[static_cast<std::size_t>(cell)] = code;
     hit.changed.add(cell);
-    at = code;
 }
 
 char partnerof(char mirror) {

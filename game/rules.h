@@ -64,7 +64,6 @@ struct hitresult {
     outcome result = outcome::stops;
     std::uint8_t shotdir = 0; // the direction the shot flies on in, turned by mirrors
     cells changed;            // cells whose code changed
-    std::array<char, 2> was{}; // the code each changed cell held before
     cells redrawn;            // cells the window must redraw now, in this order
 };
 

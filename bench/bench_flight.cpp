@@ -1,0 +1,82 @@
+// The real flight: the period of the shot's timer over a 40-cell flight in the window.
+#include "figures.h"
+#include "mainform.h"
+#include "quietmessenger.h"
+#include "storepixform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir folder;
+    QDir().mkpath(folder.filePath(QStringLiteral("levels")));
+    QDir().mkpath(folder.filePath(QStringLiteral("pictures")));
+    const QDir pictures(QStringLiteral(ZARPO_SOURCE_DIR "/pictures"));
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        QFile::copy(pictures.filePath(name), folder.filePath(QStringLiteral("pictures/") + name));
+    }
+    QDir::setCurrent(folder.path());
+    {
+        // Right along row 0, down column 19, left into a wall: 40 cells.
+        std::string level(400, '0');
+        level[0] = '3';
+        level[19] = 'f';
+        level[399] = 'c';
+        level[397] = '1';
+        QFile file(QStringLiteral("levels/LEVEL1.dat"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            return 1;
+        }
+        file.write(level.data(), qint64(level.size()));
+    }
+
+    quietmessenger messages;
+    storepixform store;
+    if (!store.addpictures(messages)) {
+        return 1;
+    }
+    mainform window(store, messages);
+    window.show();
+    window.restart();
+
+    std::vector<double> periods;
+    std::vector<double> flights;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer clock;
+        std::vector<qint64> ticks;
+        QObject::connect(&window.shottimer(), &QTimer::timeout, &window,
+                         [&] { ticks.push_back(clock.nsecsElapsed()); });
+        clock.start();
+        window.squareclicked(0);
+        while (window.shottimer().isActive()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        const double flight = double(clock.nsecsElapsed()) / 1e6;
+        QObject::disconnect(&window.shottimer(), &QTimer::timeout, &window, nullptr);
+        if (ticks.size() != 40) {
+            std::printf("the flight took %zu ticks, not 40\n", ticks.size());
+            return 1;
+        }
+        qint64 previous = 0;
+        for (const qint64 t : ticks) {
+            periods.push_back(double(t - previous) / 1e6);
+            previous = t;
+        }
+        flights.push_back(flight);
+        window.restart();
+    }
+    std::printf("timer period over 3 flights of 40 cells: median %.3f ms, min %.3f ms,"
+                " max %.3f ms (goal: median within 1 ms of 50 ms)\n",
+                median(periods), percentile(periods, 0), percentile(periods, 1));
+    std::printf("whole flight: median %.1f ms, %.2f %% off 2000 ms (goal: within 2 %%)\n",
+                median(flights), std::abs(median(flights) - 2000) / 20);
+    return 0;
+}

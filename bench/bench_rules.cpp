@@ -1,0 +1,62 @@
+// The rules alone: cells stepped per second by a shot flying through a long mirror maze,
+// with no window.
+#include "flight.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A serpentine: the shot runs along a row, two mirrors turn it into the next row the other
+// way, and so on down the board, then stops on the bottom wall.
+std::string mirrormaze() {
+    std::string level(400, '0');
+    for (int row = 0; row < 20; ++row) {
+        const bool rightward = row % 2 == 0;
+        // Moving right, an ldmirror turns the shot down; moving down onto an lumirror turns
+        // it left. Moving left, an rdmirror turns it down; down onto an rumirror, right.
+        if (rightward) {
+            level[std::size_t(row * 20 + 19)] = row < 19 ? 'f' : '1';
+            if (row > 0) {
+                level[std::size_t(row * 20)] = 'e';
+            }
+        } else {
+            level[std::size_t(row * 20 + 19)] = 'c';
+            level[std::size_t(row * 20)] = row < 19 ? 'd' : '1';
+        }
+    }
+    level[0] = '3'; // the cannon, firing right
+    return level;
+}
+
+} // namespace
+
+int main() {
+    std::string level = mirrormaze();
+    const rules::flightend one = rules::fly(level, 0, rules::right);
+    std::printf("one flight: %ld cells, ended %s\n", one.steps,
+                one.last == rules::outcome::stops ? "on a wall" : "otherwise");
+    if (one.steps < 350) {
+        std::printf("the maze is broken: the shot should cross most of the board\n");
+        return 1;
+    }
+
+    using clock = std::chrono::steady_clock;
+    long cells = 0;
+    int flights = 0;
+    const auto start = clock::now();
+    auto elapsed = clock::duration::zero();
+    while (elapsed < std::chrono::seconds(2)) {
+        for (int i = 0; i < 10000; ++i) {
+            cells += rules::fly(level, 0, rules::right).steps;
+        }
+        flights += 10000;
+        elapsed = clock::now() - start;
+    }
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    std::printf("rules alone: %.1f million cells stepped per second (%d flights of %ld cells"
+                " in %.2f s; goal: 100 million or more)\n",
+                double(cells) / seconds / 1e6, flights, one.steps, seconds);
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Test boards written as rows that show the board. Each row is padded to 20 cells and the
+// board to 20 rows with the fill code, so a test names only the corner it is about.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+inline std::string board(std::initializer_list<std::string_view> rows, char fill = '0') {
+    std::string level;
+    for (std::string_view row : rows) {
+        std::string line(row.substr(0, 20));
+        line.resize(20, fill);
+        level += line;
+    }
+    level.resize(400, fill);
+    return level;
+}
+
+// A board of fill with the given codes placed at cells.
+inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, char fill = '0') {
+    std::string level(400, fill);
+    for (const auto& [cell, code] : cells) {
+        level[static_cast<std::size_t>(cell)] = code;
+    }
+    return level;
+}

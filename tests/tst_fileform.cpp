@@ -1,0 +1,266 @@
+// The level picker as the game's Open shows it.
+#include "boards.h"
+#include "fileform.h"
+#include "gamewindow.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct pickergame : gamewindow {
+    pickergame() {
+        folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
+        folder.writelevel(QStringLiteral("b.dat"), boardwith({{40, '3'}, {45, '1'}}));
+        folder.writelevel(QStringLiteral("c.lvl"), std::string(400, '2'));
+    }
+
+    fileform& open() {
+        window->opencommand()->trigger();
+        fileform* picker = window->picker();
+        [&] { QVERIFY(picker && picker->isVisible()); }();
+        return *picker;
+    }
+
+    QStringList listed() const {
+        QStringList names;
+        const QListWidget* list = window->picker()->pickfile();
+        for (int row = 0; row < list->count(); ++row) {
+            names << list->item(row)->text();
+        }
+        return names;
+    }
+
+    void select(const QString& name) {
+        QListWidget* list = window->picker()->pickfile();
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        list->setCurrentItem(found.first());
+    }
+
+    QString selected() const {
+        const auto items = window->picker()->pickfile()->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text();
+    }
+
+    void doubleclick(const QString& name) {
+        QListWidget* list = window->picker()->pickfile();
+        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+};
+
+} // namespace
+
+class tst_fileform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thepickerhasitsfixedshape() {
+        pickergame g;
+        fileform& p = g.open();
+        QCOMPARE(p.windowTitle(), QStringLiteral("Pick a file"));
+        QCOMPARE(p.size(), QSize(231, 175));
+        QCOMPARE(p.minimumSize(), p.maximumSize());
+        QVERIFY(p.isWindow());
+        QVERIFY(!p.parentWidget()); // belongs to no window: a task-bar entry of its own
+        QVERIFY(p.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(p.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!p.isModal());
+        QCOMPARE(p.pickfile()->geometry(), QRect(8, 8, 129, 162));
+        QCOMPARE(p.pickbutton()->geometry(), QRect(144, 8, 81, 49));
+        QCOMPARE(p.cancelbutton()->geometry(), QRect(144, 64, 81, 49));
+        QCOMPARE(p.pickbutton()->text(), QStringLiteral("&Pick file"));
+        QCOMPARE(p.cancelbutton()->text(), QStringLiteral("&Cancel"));
+        QVERIFY(!p.pickbutton()->isDefault() && !p.pickbutton()->autoDefault());
+        QVERIFY(!p.cancelbutton()->isDefault() && !p.cancelbutton()->autoDefault());
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QCOMPARE(QApplication::focusWidget(), p.pickfile());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.pickbutton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.cancelbutton());
+        // The game window stays usable beside it.
+        QVERIFY(g.window->isEnabled());
+    }
+
+    void thelistshowseveryfileinlevelssorted() {
+        pickergame g;
+        QDir().mkpath(g.folder.path(QStringLiteral("levels/afolder")));
+        g.open();
+        QCOMPARE(g.listed(), (QStringList{"LEVEL1.dat", "b.dat", "c.lvl"}));
+        QVERIFY(g.selected().isEmpty());
+    }
+
+    void pickbybuttonandbydoubleclickgivethesameresult_data() {
+        QTest::addColumn<bool>("bydoubleclick");
+        QTest::newRow("Pick file button") << false;
+        QTest::newRow("double-click on the entry") << true;
+    }
+    void pickbybuttonandbydoubleclickgivethesameresult() {
+        QFETCH(bool, bydoubleclick);
+        pickergame g;
+        g.window->restart();
+        fileform& p = g.open();
+        if (bydoubleclick) {
+            g.doubleclick(QStringLiteral("c.lvl"));
+        } else {
+            g.select(QStringLiteral("c.lvl"));
+            QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
+        }
+        QCOMPARE(g.window->filepath, QStringLiteral("c.lvl"));
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/c.lvl"));
+        QCOMPARE(g.window->datafile(), std::string(400, '2'));
+        QVERIFY(g.showslevel());
+        QVERIFY(!p.isVisible());
+        QVERIFY(g.messages.shown.isEmpty());
+    }
+
+    void restartafterapickreloadsthepick() {
+        pickergame g;
+        g.open();
+        g.select(QStringLiteral("b.dat"));
+        g.window->picker()->pick();
+        g.click(40);
+        g.flyout();
+        g.folder.writelevel(QStringLiteral("b.dat"), std::string(400, '4'));
+        g.window->restart();
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/b.dat"));
+        QCOMPARE(g.window->datafile(), std::string(400, '4'));
+    }
+
+    void pickingthefirstlevelreadsthesamefileasrestart() {
+        pickergame g;
+        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), board({"13006"}, '1'));
+        g.window->restart();
+        const std::string restarted = g.window->datafile();
+        g.open();
+        g.select(QStringLiteral("LEVEL1.dat"));
+        g.window->picker()->pick();
+        QCOMPARE(g.window->datafile(), restarted);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+    }
+
+    void apickclearsthewonstate() {
+        pickergame g;
+        g.play(boardwith({{40, '3'}, {41, '7'}}));
+        g.click(40);
+        g.flyout();
+        QVERIFY(g.window->gamewon());
+        g.open();
+        g.select(QStringLiteral("b.dat"));
+        g.window->picker()->pick();
+        QVERIFY(!g.window->gamewon());
+        g.click(40);
+        QVERIFY(g.flying());
+    }
+
+    void cancelthenopenshowsthesamelistandselection() {
+        pickergame g;
+        fileform& p = g.open();
+        g.select(QStringLiteral("b.dat"));
+        QTest::mouseClick(p.cancelbutton(), Qt::LeftButton);
+        QVERIFY(!p.isVisible());
+        QVERIFY(g.window->datafile().empty()); // nothing was read
+        g.folder.writelevel(QStringLiteral("a-new.dat"), "1");
+        g.open();
+        QCOMPARE(g.window->picker(), &p);
+        QCOMPARE(g.listed(), (QStringList{"LEVEL1.dat", "b.dat", "c.lvl"}));
+        QCOMPARE(g.selected(), QStringLiteral("b.dat"));
+        QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/b.dat"));
+    }
+
+    void thecloseboxthenopenreadsthefolderanew() {
+        pickergame g;
+        fileform& p = g.open();
+        g.select(QStringLiteral("b.dat"));
+        QVERIFY(p.close());
+        QVERIFY(!p.isVisible());
+        QVERIFY(!g.messages.ended()); // the owner is not told
+        g.folder.writelevel(QStringLiteral("a-new.dat"), "1");
+        g.open();
+        QCOMPARE(g.listed(), (QStringList{"LEVEL1.dat", "a-new.dat", "b.dat", "c.lvl"}));
+        QVERIFY(g.selected().isEmpty());
+    }
+
+    void pickwithnothingselecteddoesnothing() {
+        pickergame g;
+        fileform& p = g.open();
+        QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
+        QVERIFY(p.isVisible());
+        QVERIFY(g.window->datafile().empty());
+        QVERIFY(g.window->filepath.isEmpty());
+        QVERIFY(g.messages.shown.isEmpty());
+    }
+
+    void apickedfilethathasgoneisreported() {
+        pickergame g;
+        g.play(boardwith({{40, '3'}, {41, '7'}}));
+        g.click(40);
+        g.flyout();
+        const std::string before = g.window->datafile();
+        fileform& p = g.open();
+        g.select(QStringLiteral("b.dat"));
+        QVERIFY(g.folder.remove(QStringLiteral("levels/b.dat")));
+        QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
+        const QStringList texts = g.messages.texts();
+        QCOMPARE(texts.size(), 2); // "You Won", then the report
+        QVERIFY2(texts[1].contains(QStringLiteral("levels/b.dat")), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(QStringLiteral("No such file or directory")), qPrintable(texts[1]));
+        QCOMPARE(g.messages.shown[1].title, QStringLiteral("ZARPO"));
+        QVERIFY(!g.messages.ended());
+        QVERIFY(p.isVisible());
+        QCOMPARE(g.window->datafile(), before);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+        QVERIFY(g.window->gamewon());
+    }
+
+    void amissinglevelsfolderisreportedwithanemptylist() {
+        pickergame g;
+        QVERIFY(QDir(g.folder.path(QStringLiteral("levels"))).removeRecursively());
+        fileform& p = g.open();
+        QCOMPARE(g.messages.shown.size(), 1);
+        QVERIFY2(g.messages.shown[0].text.contains(QStringLiteral("levels")),
+                 qPrintable(g.messages.shown[0].text));
+        QVERIFY2(g.messages.shown[0].text.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(g.messages.shown[0].text));
+        QCOMPARE(g.messages.shown[0].title, QStringLiteral("ZARPO"));
+        QVERIFY(!g.messages.ended());
+        QVERIFY(p.isVisible());
+        QCOMPARE(p.pickfile()->count(), 0);
+    }
+
+    void apickduringaflightendstheflightfirst() {
+        pickergame g;
+        g.play(boardwith({{40, '3'}, {59, '1'}}));
+        g.click(40);
+        g.window->shottimer_timer();
+        g.window->shottimer_timer();
+        QVERIFY(g.flying());
+        g.open();
+        g.select(QStringLiteral("c.lvl"));
+        g.window->picker()->pick();
+        QVERIFY(!g.flying());
+        QVERIFY(g.window->isEnabled());
+        QCOMPARE(g.window->datafile(), std::string(400, '2'));
+        QVERIFY(g.showslevel()); // no shot left on the new board
+        g.click(0);
+        QVERIFY(g.flying()); // and the new level plays
+    }
+
+    void closingthegamewindowwiththepickeropenendstheprogram() {
+        pickergame g;
+        g.open();
+        g.window->close();
+        QVERIFY(g.messages.ended());
+        QCOMPARE(*g.messages.endstatus, 0);
+    }
+};
+
+QTEST_MAIN(tst_fileform)
+#include "tst_fileform.moc"

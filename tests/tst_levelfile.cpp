@@ -1,0 +1,132 @@
+// Level files on disk: what reading yields, what writing stores, what the folder lists.
+#include "boards.h"
+#include "levelfile.h"
+#include "testfolder.h"
+
+#include <QTest>
+
+namespace {
+
+std::string read(const QString& relative) {
+    auto r = levelfile::readlevel(QFile::encodeName(relative).toStdString());
+    return r.ok ? r.level : "<failed: " + r.error + ">";
+}
+
+std::string rowsjoined(const std::string& level, const std::string& separator) {
+    std::string joined;
+    for (int row = 0; row < 20; ++row) {
+        joined += level.substr(std::size_t(row) * 20, 20);
+        if (row < 19) {
+            joined += separator;
+        }
+    }
+    return joined;
+}
+
+const std::string sample = board({"11111", "13006", "1abco", "1ghijk", "1lmns78"}, '1');
+
+} // namespace
+
+class tst_levelfile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readinggivesthelevelstring_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("level");
+        const QByteArray plain = QByteArray::fromStdString(sample);
+        QTest::newRow("400 codes read as they are") << plain << plain;
+        QTest::newRow("codes grouped with slashes read as the plain codes")
+            << QByteArray::fromStdString(rowsjoined(sample, "/")) << plain;
+        QTest::newRow("slashes anywhere, doubled and at both ends, are removed")
+            << QByteArray("//1/2//3/") << QByteArray("123");
+        QTest::newRow("a final CR LF stays in the string") << plain + "\r\n" << plain + "\r\n";
+        QTest::newRow("line breaks after each row take cells of their own")
+            << QByteArray::fromStdString(rowsjoined(sample, "\n"))
+            << QByteArray::fromStdString(rowsjoined(sample, "\n"));
+        QTest::newRow("399 codes stay 399") << plain.left(399) << plain.left(399);
+        QTest::newRow("a zero-byte file is an empty level") << QByteArray() << QByteArray();
+        QTest::newRow("any byte other than a slash is kept, NUL included")
+            << QByteArray("A \t\0\xff", 5) << QByteArray("A \t\0\xff", 5);
+    }
+    void readinggivesthelevelstring() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, level);
+        testfolder folder;
+        folder.writelevel(QStringLiteral("x.dat"), file.toStdString());
+        QCOMPARE(QByteArray::fromStdString(read(QStringLiteral("levels/x.dat"))), level);
+    }
+
+    void readingafailurenamesthesystemsreason_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "levels/none.dat" << "No such file or directory";
+        QTest::newRow("missing folder") << "nofolder/x.dat" << "No such file or directory";
+        QTest::newRow("a folder is no level file") << "levels" << "Is a directory";
+    }
+    void readingafailurenamesthesystemsreason() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        testfolder folder;
+        const auto r = levelfile::readlevel(path.toStdString());
+        QVERIFY(!r.ok);
+        QCOMPARE(QString::fromStdString(r.error), reason);
+        QVERIFY(r.level.empty());
+    }
+
+    void writingstoresexactlythestring() {
+        testfolder folder;
+        const std::string walls(400, '1');
+        QVERIFY(levelfile::writelevel("levels/new.dat", walls).ok);
+        QFile file(folder.path(QStringLiteral("levels/new.dat")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(400, '1'));
+    }
+
+    void writingreplacesalongerfilewhole() {
+        testfolder folder;
+        folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a'));
+        const std::string kept = sample + "\r\n";
+        QVERIFY(levelfile::writelevel("levels/old.dat", kept).ok);
+        QCOMPARE(read(QStringLiteral("levels/old.dat")), kept);
+    }
+
+    void writingwhatwasreadgivesthesamefile() {
+        testfolder folder;
+        folder.writelevel(QStringLiteral("grouped.dat"), rowsjoined(sample, "/"));
+        QVERIFY(levelfile::writelevel("levels/plain.dat", read("levels/grouped.dat")).ok);
+        QCOMPARE(read(QStringLiteral("levels/plain.dat")), sample);
+    }
+
+    void writingintoamissingfolderfails() {
+        testfolder folder;
+        const auto w = levelfile::writelevel("nofolder/x.dat", sample);
+        QVERIFY(!w.ok);
+        QCOMPARE(QString::fromStdString(w.error), QStringLiteral("No such file or directory"));
+    }
+
+    void thefolderlistsfilesofanynamesorted() {
+        testfolder folder;
+        for (const char* name : {"b.dat", "LEVEL1.dat", "a.txt", "noextension", "c.dat.dat"}) {
+            folder.writelevel(QString::fromLatin1(name), "1");
+        }
+        QDir().mkpath(folder.path(QStringLiteral("levels/sub")));
+        const auto listing = levelfile::listlevels();
+        QVERIFY(listing.ok);
+        const std::vector<std::string> expected{"LEVEL1.dat", "a.txt", "b.dat", "c.dat.dat",
+                                                "noextension"};
+        QCOMPARE(listing.names, expected);
+    }
+
+    void amissingfolderlistsnothingandsayswhy() {
+        testfolder folder;
+        QVERIFY(QDir(folder.path(QStringLiteral("levels"))).removeRecursively());
+        const auto listing = levelfile::listlevels();
+        QVERIFY(!listing.ok);
+        QVERIFY(listing.names.empty());
+        QCOMPARE(QString::fromStdString(listing.error), QStringLiteral("No such file or directory"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_levelfile)
+#include "tst_levelfile.moc"
