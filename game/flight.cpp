@@ -10,22 +10,24 @@ void flight::start(std::int16_t pos, std::uint8_t dir) {
 
 flight::tick flight::move() {
     tick t;
-    if (offboard(shotpos, shotdir)) {
-        t.what = tick::kind::atedge;
-        return t;
-    }
+    // The edge test comes first; a direction that is none has no edge, so the guard catches it.
     if (shotdir > left) {
         t.what = tick::kind::baddirection;
         return t;
     }
+    const std::int16_t next = neighbours[std::size_t(shotpos)][shotdir];
+    if (next < 0) {
+        t.what = tick::kind::atedge;
+        return t;
+    }
     t.left = shotpos;
-    shotpos = static_cast<std::int16_t>(shotpos + stepof(shotdir));
+    shotpos = next;
     const std::size_t key = static_cast<std::size_t>(shotpos) * 4 + shotdir;
-    if (entered.test(key)) {
+    if (entered[key]) {
         t.what = tick::kind::looped;
         return t;
     }
-    entered.set(key);
+    entered[key] = true;
     t.what = tick::kind::entered;
     return t;
 }
@@ -44,18 +46,18 @@ flightend fly(std::string& datafile, std::int16_t pos, std::uint8_t dir) {
     f.start(pos, dir);
     flightend end;
     for (;;) {
-        const flight::tick t = f.move();
-        end.how = t.what;
-        end.shotpos = f.shotpos;
-        if (t.what != flight::tick::kind::entered) {
-            return end;
+        end.how = f.move().what;
+        if (end.how != flight::tick::kind::entered) {
+            break;
         }
         ++end.steps;
         end.last = f.hit(datafile).result;
         if (end.last != outcome::goeson) {
-            return end;
+            break;
         }
     }
+    end.shotpos = f.shotpos;
+    return end;
 }
 
 } // namespace rules

@@ -17,23 +17,26 @@ namespace rules {
 // Directions of the shot, as stored in shotdir.
 enum : std::uint8_t { up = 0, right = 1, down = 2, left = 3 };
 
-// Whether the next cell from p in direction d lies off the board. A direction outside
-// 0..3 has no next cell to test; the flight guards it separately.
-constexpr bool offboard(std::int16_t p, std::uint8_t d) {
-    switch (d) {
-    case up:
-        return p < 20;
-    case right:
-        return p % 20 == 19;
-    case down:
-        return p > 379;
-    case left:
-        return p % 20 == 0;
-    default:
-        return false;
+// The neighbour of every cell in each direction, -1 where it lies off the board: up is off
+// in row 0, right in column 19, down in row 19, left in column 0. A shot never wraps.
+inline constexpr auto neighbours = [] {
+    std::array<std::array<std::int16_t, 4>, 400> next{};
+    for (int p = 0; p < 400; ++p) {
+        next[p][up] = p < 20 ? -1 : p - 20;
+        next[p][right] = p % 20 == 19 ? -1 : p + 1;
+        next[p][down] = p > 379 ? -1 : p + 20;
+        next[p][left] = p % 20 == 0 ? -1 : p - 1;
     }
+    return next;
+}();
+
+// Whether the next cell from p (0..399) in direction d lies off the board. A direction
+// outside 0..3 has no next cell to test; the flight guards it separately.
+constexpr bool offboard(std::int16_t p, std::uint8_t d) {
+    return d <= left && neighbours[std::size_t(p)][d] < 0;
 }
 
+// How far a step in direction d (0..3) moves in the level string.
 constexpr std::int16_t stepof(std::uint8_t d) {
     constexpr std::array<std::int16_t, 4> steps{-20, 1, 20, -1};
     return steps[d & 3];
@@ -41,10 +44,8 @@ constexpr std::int16_t stepof(std::uint8_t d) {
 
 // The neighbour of p in direction d (0..3), or nothing when it is off the board.
 constexpr std::optional<std::int16_t> neighbour(std::int16_t p, std::uint8_t d) {
-    if (offboard(p, d)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(p + stepof(d));
+    const std::int16_t q = neighbours[std::size_t(p)][d & 3];
+    return q < 0 ? std::nullopt : std::optional<std::int16_t>(q);
 }
 
 // At most two cells, in the order they were touched.
