@@ -1,11 +1,47 @@
 #include "flight.h"
 
+#include <algorithm>
+
 namespace rules {
+
+namespace {
+
+// A well-mixed 64-bit value for a code in a cell (the splitmix64 finaliser).
+std::uint64_t cellkey(std::int16_t cell, char code) {
+    std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(cell)) << 8) |
+                      static_cast<unsigned char>(code);
+    z += 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace
 
 void flight::start(std::int16_t pos, std::uint8_t dir) {
     shotpos = pos;
     shotdir = dir;
+    // Boards are only compared within one flight, so the first one hashes to nothing.
+    boardhash = 0;
     entered.reset();
+    earlier.clear();
+}
+
+// Boards change a few times in a flight, cells are entered hundreds of times: this stays out
+// of the loop that steps the shot.
+[[gnu::noinline]] void flight::switchboard(std::uint64_t hash) {
+    const auto find = [&](std::uint64_t h) {
+        return std::find_if(earlier.begin(), earlier.end(),
+                            [&](const seenboard& b) { return b.hash == h; });
+    };
+    if (const auto left = find(boardhash); left != earlier.end()) {
+        left->entered = entered;
+    } else {
+        earlier.push_back({boardhash, entered});
+    }
+    boardhash = hash;
+    const auto back = find(boardhash);
+    entered = back != earlier.end() ? back->entered : enteredset();
 }
 
 flight::tick flight::move() {
@@ -36,7 +72,15 @@ hitresult flight::hit(std::string& datafile) {
     const hitresult result = hittile(datafile, shotpos, shotdir);
     shotdir = result.shotdir;
     if (!result.changed.empty()) {
-        entered.reset();
+        // Fixed indices rather than a loop keep the result out of memory on the way.
+        const auto rekey = [&](std::int16_t cell, char was) {
+            return cellkey(cell, was) ^ cellkey(cell, datafile[std::size_t(cell)]);
+        };
+        std::uint64_t hash = boardhash ^ rekey(result.changed.at[0], result.was[0]);
+        if (result.changed.count == 2) {
+            hash ^= rekey(result.changed.at[1], result.was[1]);
+        }
+        switchboard(hash);
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rules {
 
@@ -22,8 +23,8 @@ public:
         enum class kind : std::uint8_t {
             atedge,       // the next cell is off the board: the shot ends where it is
             baddirection, // shotdir is no direction; nothing was changed
-            looped,  // moved into a cell it already entered the same way over the same board
-            entered, // moved one cell: the tile there acts next, through hit()
+            looped,       // moved into a cell it already entered the same way over the same board
+            entered,      // moved one cell: the tile there acts next, through hit()
         } what = kind::atedge;
         std::int16_t left = 0; // for looped and entered: the cell the shot left
     };
@@ -35,17 +36,28 @@ public:
     hitresult hit(std::string& datafile);
 
 private:
-    // A shot that enters a cell in a direction it already entered it during this flight,
-    // with the board unchanged since, would go on repeating itself. A shot fired from a
-    // cannon cannot do that (it would have to come back through the cannon, which stops
-    // it), but nothing else then guards the game from a flight without end.
-    std::bitset<400 * 4> entered;
+    // A shot that enters a cell in a direction it entered it before, over the same board,
+    // goes on repeating itself for ever. A shot fired from a cannon cannot do that (it
+    // would have to come back through its cannon, which stops it), but a flight started
+    // anywhere else can, and paths that switch back and forth bring an earlier board back.
+    // Each board the flight has seen is told apart by a hash kept up to date from the cells
+    // the rules change; beside it, the cell and direction pairs entered over that board.
+    using enteredset = std::bitset<400 * 4>;
+    struct seenboard {
+        std::uint64_t hash;
+        enteredset entered;
+    };
+    enteredset entered;             // over the board as it is now
+    std::uint64_t boardhash = 0;    // of the board as it is now
+    std::vector<seenboard> earlier; // boards this flight has left, kept only once it changes
+
+    void switchboard(std::uint64_t hash);
 };
 
 // Flies a shot from a cannon at pos in direction dir until it ends, with no window.
 struct flightend {
     flight::tick::kind how = flight::tick::kind::atedge; // how the last tick went
-    outcome last = outcome::stops; // for entered: stops, won or badcode
+    outcome last = outcome::stops;                       // for entered: stops, won or badcode
     std::int16_t shotpos = 0;
     long steps = 0; // cells entered
 };

@@ -63,7 +63,9 @@ bool mainform::readandshow(const QString& path) {
     return false;
 }
 
-void mainform::restart() { readandshow(levelpath); }
+void mainform::restart() {
+    readandshow(levelpath);
+}
 
 bool mainform::loadfile() {
     // The picker stays usable while a shot flies: end the flight before the board changes
@@ -81,9 +83,13 @@ fileform& mainform::ensurepicker() {
     return *filepicker;
 }
 
-void mainform::openfile() { ensurepicker().open(); }
+void mainform::openfile() {
+    ensurepicker().open();
+}
 
-void mainform::exitprog() { messages.endprogram(EXIT_SUCCESS); }
+void mainform::exitprog() {
+    messages.endprogram(EXIT_SUCCESS);
+}
 
 void mainform::closeEvent(QCloseEvent* event) {
     event->accept();

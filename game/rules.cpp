@@ -13,8 +13,10 @@ std::optional<char> codeat(const std::string& datafile, std::int16_t cell) {
 }
 
 void setcode(std::string& datafile, std::int16_t cell, char code, hitresult& hit) {
-    datafile[static_cast<std::size_t>(cell)] = code;
+    char& at = datafile[static_cast<std::size_t>(cell)];
+    hit.was[hit.changed.count] = at;
     hit.changed.add(cell);
+    at = code;
 }
 
 char partnerof(char mirror) {
@@ -100,28 +102,19 @@ void pushslime(std::string& datafile, std::int16_t p, std::uint8_t d, hitresult&
     hit.redrawn.add(*q);
 }
 
-// A tile that changes into another and stops the shot.
-hitresult turninto(std::string& datafile, std::int16_t p, std::uint8_t d, char next) {
-    hitresult hit;
-    hit.shotdir = d;
-    setcode(datafile, p, next, hit);
-    return hit;
-}
-
 // A path the shot passes along switches to the other path at once; a crossing shot stops.
-hitresult path(std::string& datafile, std::int16_t p, std::uint8_t d, bool along, char other) {
-    hitresult hit;
-    hit.shotdir = d;
+void path(std::string& datafile, std::int16_t p, bool along, char other, hitresult& hit) {
     if (along) {
         hit.result = outcome::goeson;
         setcode(datafile, p, other, hit);
         hit.redrawn.add(p);
     }
-    return hit;
 }
 
 } // namespace
 
+// One result, filled in by the tile's rule and returned from one place: this runs for every
+// cell a shot enters, so it is kept free of copies.
 hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d) {
     hitresult hit;
     hit.shotdir = d;
@@ -134,65 +127,72 @@ hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d) {
     switch (*code) {
     case c::floor:
         hit.result = outcome::goeson;
-        return hit;
-    case c::wall:
-        return hit;
+        break;
     case c::cannonup:
-        return turninto(datafile, p, d, c::cannonright);
+        setcode(datafile, p, c::cannonright, hit);
+        break;
     case c::cannonright:
-        return turninto(datafile, p, d, c::cannondown);
+        setcode(datafile, p, c::cannondown, hit);
+        break;
     case c::cannondown:
-        return turninto(datafile, p, d, c::cannonleft);
+        setcode(datafile, p, c::cannonleft, hit);
+        break;
     case c::cannonleft:
-        return turninto(datafile, p, d, c::cannonup);
+        setcode(datafile, p, c::cannonup, hit);
+        break;
     case c::exit:
-        return turninto(datafile, p, d, c::exitopen);
+        setcode(datafile, p, c::exitopen, hit);
+        break;
     case c::exitopen:
         hit.result = outcome::won;
-        return hit;
+        break;
     case c::onepass:
         hit.result = outcome::goeson;
         setcode(datafile, p, c::wall, hit);
         hit.redrawn.add(p);
-        return hit;
+        break;
     case c::twohitwall:
-        return turninto(datafile, p, d, c::onehitwall);
+        setcode(datafile, p, c::onehitwall, hit);
+        break;
     case c::onehitwall:
-        return turninto(datafile, p, d, c::floor);
+        setcode(datafile, p, c::floor, hit);
+        break;
     case c::lumirror:
     case c::rdmirror:
     case c::rumirror:
-    case c::ldmirror: {
-        const std::uint8_t turn = mirrorturn(*code, d);
-        if (turn != push) {
+    case c::ldmirror:
+        if (const std::uint8_t turn = mirrorturn(*code, d); turn != push) {
             hit.result = outcome::goeson;
             hit.shotdir = turn;
         } else {
             pushmirror(datafile, p, d, *code, hit);
         }
-        return hit;
-    }
+        break;
     case c::vpath:
-        return path(datafile, p, d, vertical, c::hpath);
+        path(datafile, p, vertical, c::hpath, hit);
+        break;
     case c::hpath:
-        return path(datafile, p, d, !vertical, c::vpath);
+        path(datafile, p, !vertical, c::vpath, hit);
+        break;
+    case c::box:
+        pushbox(datafile, p, d, hit);
+        break;
+    case c::slime:
+        pushslime(datafile, p, d, hit);
+        break;
+    case c::wall:
     case c::hrail:
     case c::vrail:
     case c::cannonrailu:
     case c::cannonraild:
     case c::cannonrailr:
     case c::cannonraill:
-        return hit;
-    case c::box:
-        pushbox(datafile, p, d, hit);
-        return hit;
-    case c::slime:
-        pushslime(datafile, p, d, hit);
-        return hit;
+        break; // the shot stops and nothing changes
     default:
         hit.result = outcome::badcode;
-        return hit;
+        break;
     }
+    return hit;
 }
 
 namespace {

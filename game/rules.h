@@ -63,9 +63,10 @@ enum class outcome : std::uint8_t { goeson, stops, won, badcode };
 
 struct hitresult {
     outcome result = outcome::stops;
-    std::uint8_t shotdir = 0; // the direction the shot flies on in, turned by mirrors
-    cells changed;            // cells whose code changed
-    cells redrawn;            // cells the window must redraw now, in this order
+    std::uint8_t shotdir = 0;  // the direction the shot flies on in, turned by mirrors
+    cells changed;             // cells whose code changed
+    std::array<char, 2> was{}; // the code each changed cell held before, in the same order
+    cells redrawn;             // cells the window must redraw now, in this order
 };
 
 // The shot has just entered cell p moving in direction d (0..3): the tile there acts.

@@ -37,8 +37,7 @@ QRect boardview::cellrect(std::int16_t cell) const {
     const int column = cell % 20;
     const int row = cell / 20;
     return QRect(geometry.origin.x() + geometry.pitch * column,
-                 geometry.origin.y() + geometry.pitch * row, geometry.cellsize,
-                 geometry.cellsize);
+                 geometry.origin.y() + geometry.pitch * row, geometry.cellsize, geometry.cellsize);
 }
 
 QPoint boardview::cellcentre(std::int16_t cell) const {

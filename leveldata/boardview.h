@@ -14,10 +14,10 @@ class boardview : public QWidget {
 
 public:
     struct layout {
-        QPoint origin;    // top-left corner of cell 0
-        int pitch;        // distance from one cell to the next
-        int cellsize;     // a cell is one pixel larger than the pitch: neighbours overlap
-        bool stretch;     // pictures stretched to the cell, or shown at their own size
+        QPoint origin; // top-left corner of cell 0
+        int pitch;     // distance from one cell to the next
+        int cellsize;  // a cell is one pixel larger than the pitch: neighbours overlap
+        bool stretch;  // pictures stretched to the cell, or shown at their own size
     };
     static constexpr layout gamelayout{QPoint(8, 8), 24, 25, false};
 

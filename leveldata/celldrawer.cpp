@@ -21,10 +21,9 @@ bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
         return true;
     }
     const QString shown = code ? QString(QChar::fromLatin1(*code)) : QString();
-    const answer reply =
-        messages.ask(QStringLiteral("Bad datafile. ") + shown +
-                         QStringLiteral(" found in file. Continue?"),
-                     QStringLiteral("Error"));
+    const answer reply = messages.ask(QStringLiteral("Bad datafile. ") + shown +
+                                          QStringLiteral(" found in file. Continue?"),
+                                      QStringLiteral("Error"));
     if (reply == answer::no) {
         messages.endprogram(EXIT_FAILURE);
         return false;

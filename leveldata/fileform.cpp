@@ -23,8 +23,7 @@ QPushButton* button(const QString& caption, int x, int y, QWidget* parent) {
 
 } // namespace
 
-fileform::fileform(levelowner& owner, messenger& messages, placement where,
-                   QWidget* ownerwindow)
+fileform::fileform(levelowner& owner, messenger& messages, placement where, QWidget* ownerwindow)
     : QWidget(where == placement::centredonowner ? ownerwindow : nullptr,
               (where == placement::centredonowner ? Qt::Dialog : Qt::Window) |
                   Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -84,9 +83,13 @@ void fileform::pick() {
     }
 }
 
-void fileform::cancel() { hide(); }
+void fileform::cancel() {
+    hide();
+}
 
-void fileform::endprog() { messages.endprogram(EXIT_SUCCESS); }
+void fileform::endprog() {
+    messages.endprogram(EXIT_SUCCESS);
+}
 
 void fileform::closeEvent(QCloseEvent* event) {
     // The close box discards what the dialog showed: the next showing reads the folder anew.

@@ -16,7 +16,9 @@ struct fileclose {
 };
 using fileptr = std::unique_ptr<std::FILE, fileclose>;
 
-std::string reason(int err) { return std::strerror(err); }
+std::string reason(int err) {
+    return std::strerror(err);
+}
 
 } // namespace
 

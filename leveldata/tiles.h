@@ -88,7 +88,9 @@ constexpr std::optional<int> slotof(char c) {
     return std::nullopt;
 }
 
-constexpr bool istilecode(char c) { return slotof(c).has_value(); }
+constexpr bool istilecode(char c) {
+    return slotof(c).has_value();
+}
 
 // Board geometry.
 inline constexpr int columns = 20;

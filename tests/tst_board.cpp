@@ -1,6 +1,6 @@
 // The picture store, drawing a cell from its code, and the board's cells on screen.
-#include "boardview.h"
 #include "boards.h"
+#include "boardview.h"
 #include "celldrawer.h"
 #include "fakemessenger.h"
 #include "storepixform.h"
@@ -43,8 +43,8 @@ private slots:
             QVERIFY2(!p.isNull(), tiles::catalogue[std::size_t(k)].picture.data());
             QCOMPARE(p.size(), QSize(25, 25));
             const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
-            distinct.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()),
-                                       image.sizeInBytes()));
+            distinct.insert(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
         QCOMPARE(int(distinct.size()), 24); // no two tiles look alike
         QCOMPARE(d.store.filesread(), 24);
@@ -153,7 +153,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("upper-case letter")
             << 'A' << QStringLiteral("Bad datafile. A found in file. Continue?");
-        QTest::newRow("line feed") << '\n' << QStringLiteral("Bad datafile. \n found in file. Continue?");
+        QTest::newRow("line feed") << '\n'
+                                   << QStringLiteral("Bad datafile. \n found in file. Continue?");
         QTest::newRow("letter past the codes")
             << 'p' << QStringLiteral("Bad datafile. p found in file. Continue?");
     }

@@ -211,7 +211,8 @@ private slots:
         const QStringList texts = g.messages.texts();
         QCOMPARE(texts.size(), 2); // "You Won", then the report
         QVERIFY2(texts[1].contains(QStringLiteral("levels/b.dat")), qPrintable(texts[1]));
-        QVERIFY2(texts[1].contains(QStringLiteral("No such file or directory")), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(QStringLiteral("No such file or directory")),
+                 qPrintable(texts[1]));
         QCOMPARE(g.messages.shown[1].title, QStringLiteral("ZARPO"));
         QVERIFY(!g.messages.ended());
         QVERIFY(p.isVisible());

@@ -60,9 +60,12 @@ private slots:
     void readingafailurenamesthesystemsreason_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "levels/none.dat" << "No such file or directory";
-        QTest::newRow("missing folder") << "nofolder/x.dat" << "No such file or directory";
-        QTest::newRow("a folder is no level file") << "levels" << "Is a directory";
+        QTest::newRow("missing file") << "levels/none.dat"
+                                      << "No such file or directory";
+        QTest::newRow("missing folder") << "nofolder/x.dat"
+                                        << "No such file or directory";
+        QTest::newRow("a folder is no level file") << "levels"
+                                                   << "Is a directory";
     }
     void readingafailurenamesthesystemsreason() {
         QFETCH(QString, path);
@@ -124,7 +127,8 @@ private slots:
         const auto listing = levelfile::listlevels();
         QVERIFY(!listing.ok);
         QVERIFY(listing.names.empty());
-        QCOMPARE(QString::fromStdString(listing.error), QStringLiteral("No such file or directory"));
+        QCOMPARE(QString::fromStdString(listing.error),
+                 QStringLiteral("No such file or directory"));
     }
 };
 

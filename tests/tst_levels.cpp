@@ -57,8 +57,7 @@ private slots:
     void shippedlevelsarewinnable() {
         QFETCH(QString, name);
         QFETCH(int, clicks);
-        const auto read =
-            levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/" + name.toStdString());
+        const auto read = levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/" + name.toStdString());
         QVERIFY(read.ok);
         QCOMPARE(read.level.size(), std::size_t(400));
         for (char c : read.level) {

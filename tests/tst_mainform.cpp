@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(g.messages.shown.size(), 1);
         const shownbox& box = g.messages.shown[0];
         QVERIFY2(box.text.contains(QStringLiteral("levels/LEVEL1.dat")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(QStringLiteral("No such file or directory")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("ZARPO"));
         QVERIFY(!box.busy);
         QVERIFY(!g.messages.ended());
@@ -323,7 +324,9 @@ private slots:
 
     void arailclickredrawsthecannonanditsoldcell() {
         gamewindow g;
-        g.play(board({"1ii" "k1"}, '1'));
+        g.play(board({"1ii"
+                      "k1"},
+                     '1'));
         g.click(1);
         QVERIFY(g.showstile(1, 'k'));
         QVERIFY(g.showstile(3, 'i'));

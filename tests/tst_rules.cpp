@@ -1,0 +1,1184 @@
+// The rules of the shot without a window: what each tile does to a shot that enters it, what
+// a click on a cell does, and how a whole flight ends.
+
+#include "boards.h"
+#include "flight.h"
+#include "rules.h"
+#include "tiles.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace rules {
+
+// Readable names in failure messages.
+char* toString(outcome o) {
+    switch (o) {
+    case outcome::goeson:
+        return qstrdup("goeson");
+    case outcome::stops:
+        return qstrdup("stops");
+    case outcome::won:
+        return qstrdup("won");
+    case outcome::badcode:
+        return qstrdup("badcode");
+    }
+    return qstrdup(QByteArray::number(int(o)).prepend("outcome ").constData());
+}
+
+char* toString(flight::tick::kind k) {
+    switch (k) {
+    case flight::tick::kind::atedge:
+        return qstrdup("atedge");
+    case flight::tick::kind::baddirection:
+        return qstrdup("baddirection");
+    case flight::tick::kind::looped:
+        return qstrdup("looped");
+    case flight::tick::kind::entered:
+        return qstrdup("entered");
+    }
+    return qstrdup(QByteArray::number(int(k)).prepend("tick ").constData());
+}
+
+} // namespace rules
+
+Q_DECLARE_METATYPE(rules::outcome)
+Q_DECLARE_METATYPE(rules::flight::tick::kind)
+
+namespace {
+
+namespace c = tiles::code;
+using rules::outcome;
+using kind = rules::flight::tick::kind;
+
+constexpr int at(int row, int column) {
+    return row * 20 + column;
+}
+
+constexpr const char* dirname[4] = {"up", "right", "down", "left"};
+
+QByteArray bytes(const std::string& level) {
+    return QByteArray::fromStdString(level);
+}
+
+QList<int> listof(const rules::cells& cells) {
+    QList<int> list;
+    for (const std::int16_t cell : cells) {
+        list.append(cell);
+    }
+    return list;
+}
+
+// The codes the changed cells held before the hit, in the order of changed.
+QByteArray wasof(const rules::hitresult& hit) {
+    return QByteArray(hit.was.data(), hit.changed.count);
+}
+
+// A level with some cells overwritten.
+std::string edited(std::string level, std::initializer_list<std::pair<int, char>> cells) {
+    for (const auto& [cell, code] : cells) {
+        level[static_cast<std::size_t>(cell)] = code;
+    }
+    return level;
+}
+
+// The cells where two levels differ, for failure messages.
+QString differences(const std::string& actual, const std::string& expected) {
+    QString text;
+    if (actual.size() != expected.size()) {
+        text += QStringLiteral("length %1, expected %2; ").arg(actual.size()).arg(expected.size());
+    }
+    const std::size_t common = std::min(actual.size(), expected.size());
+    for (std::size_t k = 0; k < common; ++k) {
+        if (actual[k] != expected[k]) {
+            text += QStringLiteral("cell %1 holds '%2', expected '%3'; ")
+                        .arg(k)
+                        .arg(QChar(actual[k]))
+                        .arg(QChar(expected[k]));
+        }
+    }
+    return text;
+}
+
+#define COMPARE_LEVEL(actual, expected)                                                            \
+    QVERIFY2((actual) == (expected), qPrintable(differences((actual), (expected))))
+
+// A flight driven through its two halves, as the window drives it, but with a cap on the
+// number of cells so that a loop the flight fails to see ends the test instead of hanging it.
+struct drivenflight {
+    rules::flightend end;
+    bool capped = false;
+    bool leftright = true; // every entered or looped tick named the cell the shot came from
+};
+
+drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir, long cap = 20000) {
+    rules::flight f;
+    f.start(pos, dir);
+    drivenflight driven;
+    for (;;) {
+        if (driven.end.steps >= cap) {
+            driven.capped = true;
+            return driven;
+        }
+        const std::int16_t from = f.shotpos;
+        const rules::flight::tick t = f.move();
+        driven.end.how = t.what;
+        driven.end.shotpos = f.shotpos;
+        if (t.what == kind::entered || t.what == kind::looped) {
+            driven.leftright = driven.leftright && t.left == from;
+        }
+        if (t.what != kind::entered) {
+            return driven;
+        }
+        ++driven.end.steps;
+        driven.end.last = f.hit(level).result;
+        if (driven.end.last != outcome::goeson) {
+            return driven;
+        }
+    }
+}
+
+// What is wrong with one hit, or nothing: the level keeps its length, exactly the cells
+// reported as changed differ, was holds their old codes, and every cell touched is the hit
+// cell or its neighbour in the shot's direction.
+QString hitproblem(const std::string& before, const std::string& after, int p, int d,
+                   const rules::hitresult& hit) {
+    if (after.size() != before.size()) {
+        return QStringLiteral("the level changed length");
+    }
+    const auto q = rules::neighbour(static_cast<std::int16_t>(p), static_cast<std::uint8_t>(d));
+    const auto near = [&](int cell) { return cell == p || (q && cell == *q); };
+    int differing = 0;
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        differing += after[k] != before[k];
+    }
+    if (differing != hit.changed.count) {
+        return QStringLiteral("%1 cells differ, %2 reported").arg(differing).arg(hit.changed.count);
+    }
+    for (int k = 0; k < hit.changed.count; ++k) {
+        const int cell = hit.changed.at[k];
+        if (!near(cell)) {
+            return QStringLiteral("changed cell %1").arg(cell);
+        }
+        if (after[cell] == before[cell]) {
+            return QStringLiteral("cell %1 reported changed but is not").arg(cell);
+        }
+        if (hit.was[std::size_t(k)] != before[std::size_t(cell)]) {
+            return QStringLiteral("was of cell %1 is '%2'")
+                .arg(cell)
+                .arg(QChar(hit.was[std::size_t(k)]));
+        }
+    }
+    for (const std::int16_t cell : hit.redrawn) {
+        if (!near(cell)) {
+            return QStringLiteral("redrawn cell %1").arg(cell);
+        }
+    }
+    if (hit.result == outcome::goeson && hit.shotdir > 3) {
+        return QStringLiteral("goes on in direction %1").arg(hit.shotdir);
+    }
+    return {};
+}
+
+// The end of the unbroken run of rail from index, walking by row and column: the first cell
+// past the run, or the last rail cell when the run reaches the edge (edge set).
+struct runend {
+    int cell;
+    bool edge;
+};
+
+runend endofrun(const std::string& level, int index, char rail, int drow, int dcolumn) {
+    int row = index / 20;
+    int column = index % 20;
+    while (level[static_cast<std::size_t>(row * 20 + column)] == rail) {
+        const int nextrow = row + drow;
+        const int nextcolumn = column + dcolumn;
+        if (nextrow < 0 || nextrow > 19 || nextcolumn < 0 || nextcolumn > 19) {
+            return {row * 20 + column, true};
+        }
+        row = nextrow;
+        column = nextcolumn;
+    }
+    return {row * 20 + column, false};
+}
+
+} // namespace
+
+class tst_rules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void neighbours_data();
+    void neighbours();
+
+    void plaintiles_data();
+    void plaintiles();
+    void mirrors_data();
+    void mirrors();
+    void pushes_data();
+    void pushes();
+    void shortlevels_data();
+    void shortlevels();
+    void hitsstayontheirowncells();
+    void hitsreportwhatcellsheld();
+
+    void cannonsfire_data();
+    void cannonsfire();
+    void clicksthatdonothing_data();
+    void clicksthatdonothing();
+    void railpulls_data();
+    void railpulls();
+    void railpullsonrandomboards();
+
+    void moves_data();
+    void moves();
+    void hitturnstheflight();
+    void startforgetsthelastflight();
+    void flies_data();
+    void flies();
+};
+
+// ---- Board geometry ------------------------------------------------------------------------
+
+void tst_rules::neighbours_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<int>("expected"); // -1: off the board
+
+    QTest::newRow("middle cell has a cell above") << at(10, 10) << 0 << at(9, 10);
+    QTest::newRow("middle cell has a cell to its right") << at(10, 10) << 1 << at(10, 11);
+    QTest::newRow("middle cell has a cell below") << at(10, 10) << 2 << at(11, 10);
+    QTest::newRow("middle cell has a cell to its left") << at(10, 10) << 3 << at(10, 9);
+    QTest::newRow("row 1 has the top row above") << at(1, 0) << 0 << at(0, 0);
+    QTest::newRow("top row has nothing above") << at(0, 7) << 0 << -1;
+    QTest::newRow("column 18 has column 19 to its right") << at(1, 18) << 1 << at(1, 19);
+    QTest::newRow("column 19 has nothing to its right, not the next row") << at(1, 19) << 1 << -1;
+    QTest::newRow("row 18 has the bottom row below") << at(18, 19) << 2 << at(19, 19);
+    QTest::newRow("bottom row has nothing below") << at(19, 19) << 2 << -1;
+    QTest::newRow("column 1 has column 0 to its left") << at(2, 1) << 3 << at(2, 0);
+    QTest::newRow("column 0 has nothing to its left, not the row above") << at(2, 0) << 3 << -1;
+    QTest::newRow("top left corner has nothing to its left") << 0 << 3 << -1;
+}
+
+void tst_rules::neighbours() {
+    QFETCH(int, cell);
+    QFETCH(int, dir);
+    QFETCH(int, expected);
+
+    const auto p = static_cast<std::int16_t>(cell);
+    const auto d = static_cast<std::uint8_t>(dir);
+    QCOMPARE(rules::offboard(p, d), expected < 0);
+    const auto next = rules::neighbour(p, d);
+    QCOMPARE(next.has_value(), expected >= 0);
+    if (next) {
+        QCOMPARE(int(*next), expected);
+    }
+}
+
+// ---- hittile ---------------------------------------------------------------------------
+
+void tst_rules::plaintiles_data() {
+    QTest::addColumn<char>("tile");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<outcome>("result");
+    QTest::addColumn<char>("becomes");
+    QTest::addColumn<bool>("redraws");
+
+    struct row {
+        char tile;
+        const char* shows;
+        outcome result;
+        char becomes;
+        bool redraws;
+    };
+    // Tiles that act the same whichever way the shot comes.
+    const row everyway[] = {
+        {c::floor, "floor lets the shot through", outcome::goeson, c::floor, false},
+        {c::wall, "wall stops the shot", outcome::stops, c::wall, false},
+        {c::cannonup, "cannonup turns to cannonright", outcome::stops, c::cannonright, false},
+        {c::cannonright, "cannonright turns to cannondown", outcome::stops, c::cannondown, false},
+        {c::cannondown, "cannondown turns to cannonleft", outcome::stops, c::cannonleft, false},
+        {c::cannonleft, "cannonleft turns to cannonup", outcome::stops, c::cannonup, false},
+        {c::exit, "exit opens", outcome::stops, c::exitopen, false},
+        {c::exitopen, "open exit wins", outcome::won, c::exitopen, false},
+        {c::onepass, "onepass lets the shot through and turns to wall", outcome::goeson, c::wall,
+         true},
+        {c::twohitwall, "2hitwall cracks to 1hitwall", outcome::stops, c::onehitwall, false},
+        {c::onehitwall, "1hitwall breaks to floor", outcome::stops, c::floor, false},
+        {c::hrail, "hrail stops the shot", outcome::stops, c::hrail, false},
+        {c::vrail, "vrail stops the shot", outcome::stops, c::vrail, false},
+        {c::cannonrailu, "cannonrailu stops the shot unturned", outcome::stops, c::cannonrailu,
+         false},
+        {c::cannonraild, "cannonraild stops the shot unturned", outcome::stops, c::cannonraild,
+         false},
+        {c::cannonrailr, "cannonrailr stops the shot unturned", outcome::stops, c::cannonrailr,
+         false},
+        {c::cannonraill, "cannonraill stops the shot unturned", outcome::stops, c::cannonraill,
+         false},
+        {'x', "unknown code x is a bad code", outcome::badcode, 'x', false},
+        {'A', "upper case A is a bad code", outcome::badcode, 'A', false},
+        {'9', "digit 9 is a bad code", outcome::badcode, '9', false},
+        {'p', "letter p after box is a bad code", outcome::badcode, 'p', false},
+        {'\0', "zero byte is a bad code", outcome::badcode, '\0', false},
+    };
+    for (const row& r : everyway) {
+        for (int d = 0; d < 4; ++d) {
+            QTest::addRow("%s, going %s", r.shows, dirname[d])
+                << r.tile << d << r.result << r.becomes << r.redraws;
+        }
+    }
+
+    // Paths let a shot along them through and switch; a shot across them stops.
+    QTest::newRow("vpath passes a shot going up and turns to hpath")
+        << c::vpath << 0 << outcome::goeson << c::hpath << true;
+    QTest::newRow("vpath passes a shot going down and turns to hpath")
+        << c::vpath << 2 << outcome::goeson << c::hpath << true;
+    QTest::newRow("vpath stops a shot going right")
+        << c::vpath << 1 << outcome::stops << c::vpath << false;
+    QTest::newRow("vpath stops a shot going left")
+        << c::vpath << 3 << outcome::stops << c::vpath << false;
+    QTest::newRow("hpath passes a shot going right and turns to vpath")
+        << c::hpath << 1 << outcome::goeson << c::vpath << true;
+    QTest::newRow("hpath passes a shot going left and turns to vpath")
+        << c::hpath << 3 << outcome::goeson << c::vpath << true;
+    QTest::newRow("hpath stops a shot going up")
+        << c::hpath << 0 << outcome::stops << c::hpath << false;
+    QTest::newRow("hpath stops a shot going down")
+        << c::hpath << 2 << outcome::stops << c::hpath << false;
+}
+
+void tst_rules::plaintiles() {
+    QFETCH(char, tile);
+    QFETCH(int, dir);
+    QFETCH(outcome, result);
+    QFETCH(char, becomes);
+    QFETCH(bool, redraws);
+
+    // Floor all round: a tile that wrongly pushes or spreads shows as a changed neighbour.
+    const int p = at(10, 10);
+    const std::string before = boardwith({{p, tile}});
+    std::string level = before;
+    const rules::hitresult hit = rules::hittile(level, p, static_cast<std::uint8_t>(dir));
+
+    QCOMPARE(hit.result, result);
+    if (result == outcome::goeson) {
+        QCOMPARE(int(hit.shotdir), dir);
+    }
+    const bool changes = becomes != tile;
+    QCOMPARE(listof(hit.changed), changes ? QList<int>{p} : QList<int>{});
+    if (changes) {
+        QCOMPARE(wasof(hit), QByteArray(1, tile));
+    }
+    QCOMPARE(listof(hit.redrawn), redraws ? QList<int>{p} : QList<int>{});
+    COMPARE_LEVEL(level, edited(before, {{p, becomes}}));
+}
+
+void tst_rules::mirrors_data() {
+    QTest::addColumn<char>("mirror");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<int>("turnsto"); // -1: the shot pushes the mirror
+
+    QTest::newRow("lumirror is pushed by a shot going up") << c::lumirror << 0 << -1;
+    QTest::newRow("lumirror turns a shot going right up") << c::lumirror << 1 << 0;
+    QTest::newRow("lumirror turns a shot going down left") << c::lumirror << 2 << 3;
+    QTest::newRow("lumirror is pushed by a shot going left") << c::lumirror << 3 << -1;
+
+    QTest::newRow("rdmirror turns a shot going up right") << c::rdmirror << 0 << 1;
+    QTest::newRow("rdmirror is pushed by a shot going right") << c::rdmirror << 1 << -1;
+    QTest::newRow("rdmirror is pushed by a shot going down") << c::rdmirror << 2 << -1;
+    QTest::newRow("rdmirror turns a shot going left down") << c::rdmirror << 3 << 2;
+
+    QTest::newRow("rumirror is pushed by a shot going up") << c::rumirror << 0 << -1;
+    QTest::newRow("rumirror is pushed by a shot going right") << c::rumirror << 1 << -1;
+    QTest::newRow("rumirror turns a shot going down right") << c::rumirror << 2 << 1;
+    QTest::newRow("rumirror turns a shot going left up") << c::rumirror << 3 << 0;
+
+    QTest::newRow("ldmirror turns a shot going up left") << c::ldmirror << 0 << 3;
+    QTest::newRow("ldmirror turns a shot going right down") << c::ldmirror << 1 << 2;
+    QTest::newRow("ldmirror is pushed by a shot going down") << c::ldmirror << 2 << -1;
+    QTest::newRow("ldmirror is pushed by a shot going left") << c::ldmirror << 3 << -1;
+}
+
+void tst_rules::mirrors() {
+    QFETCH(char, mirror);
+    QFETCH(int, dir);
+    QFETCH(int, turnsto);
+
+    const int p = at(10, 10);
+    const std::string before = boardwith({{p, mirror}});
+    std::string level = before;
+    const rules::hitresult hit = rules::hittile(level, p, static_cast<std::uint8_t>(dir));
+
+    if (turnsto >= 0) {
+        QCOMPARE(hit.result, outcome::goeson);
+        QCOMPARE(int(hit.shotdir), turnsto);
+        QCOMPARE(listof(hit.changed), QList<int>{});
+        QCOMPARE(listof(hit.redrawn), QList<int>{});
+        COMPARE_LEVEL(level, before);
+    } else {
+        // Floor beyond: the mirror slides one cell the way the shot went.
+        const int q = p + rules::stepof(static_cast<std::uint8_t>(dir));
+        QCOMPARE(hit.result, outcome::stops);
+        QCOMPARE(listof(hit.changed), (QList<int>{p, q}));
+        QCOMPARE(wasof(hit), QByteArray() + mirror + c::floor);
+        QCOMPARE(listof(hit.redrawn), QList<int>{q});
+        COMPARE_LEVEL(level, edited(before, {{p, c::floor}, {q, mirror}}));
+    }
+}
+
+void tst_rules::pushes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QByteArray>("was");
+    QTest::addColumn<QList<int>>("redrawn");
+    QTest::addColumn<QByteArray>("after");
+
+    const int p = at(10, 10);
+    const int above = at(9, 10);
+    const int right = at(10, 11);
+    const int below = at(11, 10);
+    const int left = at(10, 9);
+
+    const auto row = [](const char* name, const std::string& before, int cell, int dir,
+                        QList<int> changed, QByteArray was, QList<int> redrawn,
+                        const std::string& after) {
+        QTest::newRow(name) << bytes(before) << cell << dir << changed << was << redrawn
+                            << bytes(after);
+    };
+    const auto unchanged = [&](const char* name, const std::string& before, int cell, int dir,
+                               QList<int> redrawn) {
+        row(name, before, cell, dir, {}, {}, redrawn, before);
+    };
+
+    // Mirrors.
+    {
+        const std::string b = boardwith({{p, c::lumirror}, {above, c::rdmirror}});
+        row("lumirror meeting rdmirror above makes a box", b, p, 0, {above, p}, "dc", {above},
+            edited(b, {{above, c::box}, {p, c::floor}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::rdmirror}, {right, c::lumirror}});
+        row("rdmirror meeting lumirror to the right makes a box", b, p, 1, {right, p}, "cd",
+            {right}, edited(b, {{right, c::box}, {p, c::floor}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::rumirror}, {right, c::ldmirror}});
+        row("rumirror meeting ldmirror to the right makes a box", b, p, 1, {right, p}, "fe",
+            {right}, edited(b, {{right, c::box}, {p, c::floor}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::ldmirror}, {below, c::rumirror}});
+        row("ldmirror meeting rumirror below makes a box", b, p, 2, {below, p}, "ef", {below},
+            edited(b, {{below, c::box}, {p, c::floor}}));
+    }
+    unchanged("lumirror against another lumirror stays",
+              boardwith({{p, c::lumirror}, {left, c::lumirror}}), p, 3, {left});
+    unchanged("lumirror against rumirror, not its partner, stays",
+              boardwith({{p, c::lumirror}, {above, c::rumirror}}), p, 0, {above});
+    unchanged("rdmirror against a wall stays", boardwith({{p, c::rdmirror}, {below, c::wall}}), p,
+              2, {below});
+    unchanged("ldmirror against a box stays", boardwith({{p, c::ldmirror}, {left, c::box}}), p, 3,
+              {left});
+    unchanged("lumirror in the top row is not pushed off the board",
+              boardwith({{at(0, 5), c::lumirror}}), at(0, 5), 0, {});
+    unchanged("rdmirror in column 19 is not pushed into the next row",
+              boardwith({{at(10, 19), c::rdmirror}}), at(10, 19), 1, {});
+    unchanged("ldmirror in column 0 is not pushed into the row above",
+              boardwith({{at(10, 0), c::ldmirror}}), at(10, 0), 3, {});
+    unchanged("ldmirror in the bottom row is not pushed off the board",
+              boardwith({{at(19, 19), c::ldmirror}}), at(19, 19), 2, {});
+
+    // Boxes.
+    {
+        const std::string b = boardwith({{p, c::box}});
+        row("box slides up onto floor", b, p, 0, {p, above}, "o0", {above},
+            edited(b, {{p, c::floor}, {above, c::box}}));
+        row("box slides left onto floor", b, p, 3, {p, left}, "o0", {left},
+            edited(b, {{p, c::floor}, {left, c::box}}));
+    }
+    unchanged("box against a wall stays", boardwith({{p, c::box}, {right, c::wall}}), p, 1, {});
+    unchanged("box against another box stays", boardwith({{p, c::box}, {below, c::box}}), p, 2, {});
+    unchanged("box against a mirror stays", boardwith({{p, c::box}, {above, c::lumirror}}), p, 0,
+              {});
+    unchanged("box in the top row is not pushed off the board", boardwith({{at(0, 0), c::box}}),
+              at(0, 0), 0, {});
+    unchanged("box in column 19 is not pushed into the next row", boardwith({{at(10, 19), c::box}}),
+              at(10, 19), 1, {});
+    unchanged("box in column 0 is not pushed into the row above", boardwith({{at(10, 0), c::box}}),
+              at(10, 0), 3, {});
+    unchanged("box in the bottom row is not pushed off the board",
+              boardwith({{at(19, 15), c::box}}), at(19, 15), 2, {});
+
+    // Slime.
+    {
+        const std::string b = boardwith({{p, c::slime}});
+        row("slime slides down onto floor", b, p, 2, {p, below}, "s0", {below},
+            edited(b, {{p, c::floor}, {below, c::slime}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::slime}, {right, c::wall}});
+        row("slime and a wall vanish together", b, p, 1, {right, p}, "1s", {right},
+            edited(b, {{right, c::floor}, {p, c::floor}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::slime}, {above, c::box}});
+        row("slime and a box vanish together", b, p, 0, {above, p}, "os", {above},
+            edited(b, {{above, c::floor}, {p, c::floor}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::slime}, {left, c::exitopen}});
+        row("slime takes an open exit with it", b, p, 3, {left, p}, "7s", {left},
+            edited(b, {{left, c::floor}, {p, c::floor}}));
+    }
+    {
+        const std::string b = boardwith({{p, c::slime}, {below, c::slime}});
+        row("two slimes vanish together", b, p, 2, {below, p}, "ss", {below},
+            edited(b, {{below, c::floor}, {p, c::floor}}));
+    }
+    // Walls where a wrapped push would land, so that a wrap shows as a vanished wall.
+    unchanged("slime in column 19 does not eat into the next row",
+              boardwith({{at(10, 19), c::slime}}, c::wall), at(10, 19), 1, {});
+    unchanged("slime in column 0 does not eat into the row above",
+              boardwith({{at(10, 0), c::slime}}, c::wall), at(10, 0), 3, {});
+    unchanged("slime in the top row is not pushed off the board",
+              boardwith({{at(0, 10), c::slime}}, c::wall), at(0, 10), 0, {});
+    unchanged("slime in the bottom corner is not pushed off the board",
+              boardwith({{at(19, 19), c::slime}}, c::wall), at(19, 19), 2, {});
+}
+
+void tst_rules::pushes() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, p);
+    QFETCH(int, dir);
+    QFETCH(QList<int>, changed);
+    QFETCH(QByteArray, was);
+    QFETCH(QList<int>, redrawn);
+    QFETCH(QByteArray, after);
+
+    std::string level = before.toStdString();
+    const rules::hitresult hit = rules::hittile(level, p, static_cast<std::uint8_t>(dir));
+
+    QCOMPARE(hit.result, outcome::stops);
+    QCOMPARE(listof(hit.changed), changed);
+    QCOMPARE(wasof(hit), was);
+    QCOMPARE(listof(hit.redrawn), redrawn);
+    COMPARE_LEVEL(level, after.toStdString());
+}
+
+void tst_rules::shortlevels_data() {
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<outcome>("result");
+
+    const int p = at(10, 10);
+    // A level that ends just after cell p: its neighbours right and below do not exist.
+    const auto endingat = [&](char code) {
+        std::string level(static_cast<std::size_t>(p + 1), c::floor);
+        level[static_cast<std::size_t>(p)] = code;
+        return bytes(level);
+    };
+
+    QTest::newRow("cell past the end of a short level is a bad code")
+        << QByteArray("0000") << 10 << 1 << outcome::badcode;
+    QTest::newRow("cell before the first is a bad code")
+        << bytes(board({})) << -1 << 3 << outcome::badcode;
+    QTest::newRow("box is not pushed past the end of the level")
+        << endingat(c::box) << p << 2 << outcome::stops;
+    QTest::newRow("slime is not pushed past the end of the level")
+        << endingat(c::slime) << p << 1 << outcome::stops;
+    QTest::newRow("rdmirror is not pushed past the end of the level")
+        << endingat(c::rdmirror) << p << 2 << outcome::stops;
+    QTest::newRow("rumirror is not pushed past the end of the level")
+        << endingat(c::rumirror) << p << 1 << outcome::stops;
+}
+
+void tst_rules::shortlevels() {
+    QFETCH(QByteArray, level);
+    QFETCH(int, p);
+    QFETCH(int, dir);
+    QFETCH(outcome, result);
+
+    const std::string before = level.toStdString();
+    std::string datafile = before;
+    const rules::hitresult hit = rules::hittile(datafile, p, static_cast<std::uint8_t>(dir));
+
+    QCOMPARE(hit.result, result);
+    QCOMPARE(listof(hit.changed), QList<int>{});
+    COMPARE_LEVEL(datafile, before);
+}
+
+void tst_rules::hitsstayontheirowncells() {
+    // Every tile in every cell, hit from every side, next to each kind of neighbour: a push
+    // at the edge must not wrap into another row or leave the board.
+    std::string codes;
+    for (const tiles::tile& t : tiles::catalogue) {
+        codes += t.code;
+    }
+    codes += 'x';
+    const std::string neighbours = "01cdefos7";
+    for (const char code : codes) {
+        for (const char fill : neighbours) {
+            std::string before(400, fill);
+            for (int p = 0; p < 400; ++p) {
+                before[static_cast<std::size_t>(p)] = code;
+                for (int d = 0; d < 4; ++d) {
+                    std::string level = before;
+                    const rules::hitresult hit = rules::hittile(level, static_cast<std::int16_t>(p),
+                                                                static_cast<std::uint8_t>(d));
+                    QString problem = hitproblem(before, level, p, d, hit);
+                    if (problem.isEmpty() && tiles::istilecode(code) &&
+                        hit.result == outcome::badcode) {
+                        problem = QStringLiteral("a tile code is a bad code");
+                    }
+                    if (!problem.isEmpty()) {
+                        QFAIL(qPrintable(QStringLiteral("'%1' in cell %2 among '%3', going %4: %5")
+                                             .arg(QChar(code))
+                                             .arg(p)
+                                             .arg(QChar(fill))
+                                             .arg(dirname[d])
+                                             .arg(problem)));
+                    }
+                }
+                before[static_cast<std::size_t>(p)] = fill;
+            }
+        }
+    }
+}
+
+void tst_rules::hitsreportwhatcellsheld() {
+    // The flight keeps its board hash up to date from the old and new code of each changed
+    // cell, so a hit must say what every cell it changed held, in the order it changed them.
+    const int p = at(10, 10);
+    std::string level = boardwith({{p, c::slime}, {p + 1, c::twohitwall}});
+    const rules::hitresult hit = rules::hittile(level, p, rules::right);
+    QCOMPARE(listof(hit.changed), (QList<int>{p + 1, p}));
+    QCOMPARE(wasof(hit), QByteArray("as"));
+}
+
+// ---- click -------------------------------------------------------------------------------
+
+void tst_rules::cannonsfire_data() {
+    QTest::addColumn<char>("cannon");
+    QTest::addColumn<int>("dir");
+
+    QTest::newRow("cannonup fires up") << c::cannonup << 0;
+    QTest::newRow("cannonright fires right") << c::cannonright << 1;
+    QTest::newRow("cannondown fires down") << c::cannondown << 2;
+    QTest::newRow("cannonleft fires left") << c::cannonleft << 3;
+    QTest::newRow("cannonrailu fires up") << c::cannonrailu << 0;
+    QTest::newRow("cannonraild fires down") << c::cannonraild << 2;
+    QTest::newRow("cannonrailr fires right") << c::cannonrailr << 1;
+    QTest::newRow("cannonraill fires left") << c::cannonraill << 3;
+}
+
+void tst_rules::cannonsfire() {
+    QFETCH(char, cannon);
+    QFETCH(int, dir);
+
+    // Rails all round: firing a rail cannon must not pull it anywhere.
+    const int p = at(10, 10);
+    const std::string before = boardwith({{p, cannon},
+                                          {p - 1, c::hrail},
+                                          {p + 1, c::hrail},
+                                          {p - 20, c::vrail},
+                                          {p + 20, c::vrail}});
+    std::string level = before;
+    const rules::clickresult click = rules::click(level, p);
+
+    QCOMPARE(click.action, rules::clickresult::kind::fire);
+    QCOMPARE(int(click.shotdir), dir);
+    QCOMPARE(int(click.shotpos), p);
+    QCOMPARE(listof(click.redrawn), QList<int>{});
+    COMPARE_LEVEL(level, before);
+}
+
+void tst_rules::clicksthatdonothing_data() {
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<int>("index");
+
+    // Rail cannons either side of the clicked cell, to tempt a wrong pull.
+    const int p = at(10, 10);
+    const auto around = [&](char code) {
+        return bytes(boardwith({{p, code},
+                                {p - 1, c::cannonraild},
+                                {p + 1, c::cannonrailu},
+                                {p - 20, c::cannonrailr},
+                                {p + 20, c::cannonraill}}));
+    };
+    QTest::newRow("floor does nothing") << around(c::floor) << p;
+    QTest::newRow("wall does nothing") << around(c::wall) << p;
+    QTest::newRow("exit does nothing") << around(c::exit) << p;
+    QTest::newRow("open exit does nothing") << around(c::exitopen) << p;
+    QTest::newRow("onepass does nothing") << around(c::onepass) << p;
+    QTest::newRow("2hitwall does nothing") << around(c::twohitwall) << p;
+    QTest::newRow("mirror does nothing") << around(c::lumirror) << p;
+    QTest::newRow("path does nothing") << around(c::vpath) << p;
+    QTest::newRow("box does nothing") << around(c::box) << p;
+    QTest::newRow("slime does nothing") << around(c::slime) << p;
+    QTest::newRow("bad code does nothing") << around('x') << p;
+    QTest::newRow("cell past the end of a short level does nothing") << QByteArray("ii") << 5;
+    QTest::newRow("cell before the first does nothing") << around(c::hrail) << -1;
+}
+
+void tst_rules::clicksthatdonothing() {
+    QFETCH(QByteArray, level);
+    QFETCH(int, index);
+
+    const std::string before = level.toStdString();
+    std::string datafile = before;
+    const rules::clickresult click = rules::click(datafile, static_cast<std::int16_t>(index));
+
+    QCOMPARE(click.action, rules::clickresult::kind::nothing);
+    QCOMPARE(int(click.shotpos), index);
+    QCOMPARE(listof(click.redrawn), QList<int>{});
+    COMPARE_LEVEL(datafile, before);
+}
+
+void tst_rules::railpulls_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QList<int>>("redrawn");
+    QTest::addColumn<int>("shotpos");
+
+    const auto row = [](const char* name, const std::string& before, int index,
+                        const std::string& after, QList<int> redrawn, int shotpos) {
+        QTest::newRow(name) << bytes(before) << index << bytes(after) << redrawn << shotpos;
+    };
+
+    // Horizontal rails, in row 3.
+    row("cannon to the right slides onto the clicked rail", board({"", "", "", "1iik1"}), at(3, 1),
+        board({"", "", "", "1kii1"}), {at(3, 3), at(3, 1)}, at(3, 1));
+    row("cannon to the left slides in from the left", board({"", "", "", "1li1"}), at(3, 2),
+        board({"", "", "", "1il1"}), {at(3, 1), at(3, 2)}, at(3, 1));
+    row("cannon comes the whole length of the rail", board({"", "", "", "1iiiik1"}), at(3, 1),
+        board({"", "", "", "1kiiii1"}), {at(3, 5), at(3, 1)}, at(3, 1));
+    row("click in the middle of a rail pulls to the clicked cell", board({"", "", "", "1iiiik1"}),
+        at(3, 3), board({"", "", "", "1iikii1"}), {at(3, 5), at(3, 3)}, at(3, 3));
+    row("floor between rail and cannon stops the pull", board({"", "", "", "1ii0k1"}), at(3, 1),
+        board({"", "", "", "1ii0k1"}), {}, at(3, 0));
+    row("cannon to the right is pulled before the one to the left", board({"", "", "", "1lik1"}),
+        at(3, 2), board({"", "", "", "1lki1"}), {at(3, 3), at(3, 2)}, at(3, 2));
+    row("only the nearer of two cannons to the right moves", board({"", "", "", "1ikk1"}), at(3, 1),
+        board({"", "", "", "1kik1"}), {at(3, 2), at(3, 1)}, at(3, 1));
+    row("only the nearer of two cannons to the left moves", board({"", "", "", "1kki1"}), at(3, 3),
+        board({"", "", "", "1kik1"}), {at(3, 2), at(3, 3)}, at(3, 2));
+    row("crossways rail cannon is not pulled along a horizontal rail", board({"", "", "", "1iim1"}),
+        at(3, 1), board({"", "", "", "1iim1"}), {}, at(3, 0));
+    row("fixed cannon is not pulled along a rail", board({"", "", "", "2ii3"}), at(3, 1),
+        board({"", "", "", "2ii3"}), {}, at(3, 0));
+    row("rail reaching column 19 does not pull from the next row",
+        boardwith({{at(0, 17), c::hrail},
+                   {at(0, 18), c::hrail},
+                   {at(0, 19), c::hrail},
+                   {at(1, 0), c::cannonrailu}}),
+        at(0, 17),
+        boardwith({{at(0, 17), c::hrail},
+                   {at(0, 18), c::hrail},
+                   {at(0, 19), c::hrail},
+                   {at(1, 0), c::cannonrailu}}),
+        {}, at(0, 16));
+    row("rail reaching column 0 does not pull from the row above",
+        boardwith({{at(0, 19), c::cannonraild}, {at(1, 0), c::hrail}, {at(1, 1), c::hrail}}),
+        at(1, 1),
+        boardwith({{at(0, 19), c::cannonraild}, {at(1, 0), c::hrail}, {at(1, 1), c::hrail}}), {},
+        at(1, 0));
+
+    // Vertical rails, in column 10.
+    const int col = at(5, 10);
+    row("cannon above slides down onto the clicked rail",
+        boardwith({{col - 60, c::wall},
+                   {col - 40, c::cannonraill},
+                   {col - 20, c::vrail},
+                   {col, c::vrail},
+                   {col + 20, c::wall}}),
+        col,
+        boardwith({{col - 60, c::wall},
+                   {col - 40, c::vrail},
+                   {col - 20, c::vrail},
+                   {col, c::cannonraill},
+                   {col + 20, c::wall}}),
+        {col - 40, col}, col - 40);
+    row("cannon below slides up onto the clicked rail",
+        boardwith({{col - 20, c::wall},
+                   {col, c::vrail},
+                   {col + 20, c::vrail},
+                   {col + 40, c::cannonrailr}}),
+        col,
+        boardwith({{col - 20, c::wall},
+                   {col, c::cannonrailr},
+                   {col + 20, c::vrail},
+                   {col + 40, c::vrail}}),
+        {col + 40, col}, col);
+    row("cannon below is pulled before the one above",
+        boardwith({{col - 20, c::cannonraill}, {col, c::vrail}, {col + 20, c::cannonrailr}}), col,
+        boardwith({{col - 20, c::cannonraill}, {col, c::cannonrailr}, {col + 20, c::vrail}}),
+        {col + 20, col}, col);
+    row("crossways rail cannon is not pulled along a vertical rail",
+        boardwith({{col - 20, c::wall}, {col, c::vrail}, {col + 20, c::cannonrailu}}), col,
+        boardwith({{col - 20, c::wall}, {col, c::vrail}, {col + 20, c::cannonrailu}}), {},
+        col - 20);
+    row("run down to the bottom row still pulls from above",
+        boardwith({{at(17, 10), c::cannonraill},
+                   {at(18, 10), c::vrail},
+                   {at(19, 10), c::vrail},
+                   {at(0, 10), c::cannonrailr}}),
+        at(19, 10),
+        boardwith({{at(17, 10), c::vrail},
+                   {at(18, 10), c::vrail},
+                   {at(19, 10), c::cannonraill},
+                   {at(0, 10), c::cannonrailr}}),
+        {at(17, 10), at(19, 10)}, at(17, 10));
+    row("run up to the top row ends there",
+        boardwith({{at(0, 10), c::vrail}, {at(1, 10), c::vrail}, {at(19, 10), c::cannonraill}}),
+        at(1, 10),
+        boardwith({{at(0, 10), c::vrail}, {at(1, 10), c::vrail}, {at(19, 10), c::cannonraill}}), {},
+        at(0, 10));
+
+    // A level too short for the walk's next cell.
+    row("rail at the end of a short level pulls nothing", std::string("1ii"), 1, std::string("1ii"),
+        {}, 0);
+}
+
+void tst_rules::railpulls() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, index);
+    QFETCH(QByteArray, after);
+    QFETCH(QList<int>, redrawn);
+    QFETCH(int, shotpos);
+
+    std::string level = before.toStdString();
+    const rules::clickresult click = rules::click(level, static_cast<std::int16_t>(index));
+
+    QCOMPARE(click.action, rules::clickresult::kind::railpull);
+    QCOMPARE(listof(click.redrawn), redrawn);
+    QCOMPARE(int(click.shotpos), shotpos);
+    COMPARE_LEVEL(level, after.toStdString());
+}
+
+void tst_rules::railpullsonrandomboards() {
+    // Boards thick with rails and rail cannons of both kinds. The expected pull is worked out
+    // by row and column: the cannon of the rail's kinds right after the unbroken run from the
+    // clicked cell, forward first, then backward.
+    std::mt19937 random(1234567);
+    const std::string mix = "iiiiijjjjjklmn01";
+    for (int round = 0; round < 200; ++round) {
+        std::string before(400, c::floor);
+        for (char& cell : before) {
+            cell = mix[random() % mix.size()];
+        }
+        for (int index = 0; index < 400; ++index) {
+            const char rail = before[static_cast<std::size_t>(index)];
+            if (rail != c::hrail && rail != c::vrail) {
+                continue;
+            }
+            const bool across = rail == c::hrail;
+            const char first = across ? c::cannonrailu : c::cannonraill;
+            const char second = across ? c::cannonraild : c::cannonrailr;
+            const auto cannonat = [&](runend end) {
+                const char code = before[static_cast<std::size_t>(end.cell)];
+                return !end.edge && (code == first || code == second);
+            };
+            const runend ahead = endofrun(before, index, rail, across ? 0 : 1, across ? 1 : 0);
+            const runend behind = endofrun(before, index, rail, across ? 0 : -1, across ? -1 : 0);
+
+            std::string expected = before;
+            QList<int> redrawn;
+            int shotpos = behind.cell;
+            const runend* pulled = cannonat(ahead) ? &ahead : cannonat(behind) ? &behind : nullptr;
+            if (pulled) {
+                expected[static_cast<std::size_t>(pulled->cell)] = rail;
+                expected[static_cast<std::size_t>(index)] =
+                    before[static_cast<std::size_t>(pulled->cell)];
+                redrawn = {pulled->cell, index};
+                if (pulled == &ahead) {
+                    shotpos = index;
+                }
+            }
+
+            std::string level = before;
+            const rules::clickresult click = rules::click(level, static_cast<std::int16_t>(index));
+            const bool right = click.action == rules::clickresult::kind::railpull &&
+                               listof(click.redrawn) == redrawn && click.shotpos == shotpos &&
+                               level == expected;
+            if (!right) {
+                QFAIL(qPrintable(QStringLiteral("round %1, click on '%2' in cell %3: redrawn %4 "
+                                                "(expected %5), shotpos %6 (expected %7); %8")
+                                     .arg(round)
+                                     .arg(QChar(rail))
+                                     .arg(index)
+                                     .arg(listof(click.redrawn).size())
+                                     .arg(redrawn.size())
+                                     .arg(click.shotpos)
+                                     .arg(shotpos)
+                                     .arg(differences(level, expected))));
+            }
+        }
+    }
+}
+
+// ---- flight ------------------------------------------------------------------------------
+
+void tst_rules::moves_data() {
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<kind>("what");
+    QTest::addColumn<int>("shotpos");
+
+    const int p = at(10, 10);
+    QTest::newRow("up from the middle") << p << 0 << kind::entered << at(9, 10);
+    QTest::newRow("right from the middle") << p << 1 << kind::entered << at(10, 11);
+    QTest::newRow("down from the middle") << p << 2 << kind::entered << at(11, 10);
+    QTest::newRow("left from the middle") << p << 3 << kind::entered << at(10, 9);
+    QTest::newRow("right from column 18 reaches column 19")
+        << at(4, 18) << 1 << kind::entered << at(4, 19);
+    QTest::newRow("up from the top row ends at the edge")
+        << at(0, 5) << 0 << kind::atedge << at(0, 5);
+    QTest::newRow("right from column 19 ends at the edge, not in the next row")
+        << at(4, 19) << 1 << kind::atedge << at(4, 19);
+    QTest::newRow("down from the bottom row ends at the edge")
+        << at(19, 5) << 2 << kind::atedge << at(19, 5);
+    QTest::newRow("left from column 0 ends at the edge, not in the row above")
+        << at(4, 0) << 3 << kind::atedge << at(4, 0);
+    QTest::newRow("direction 4 is no direction") << p << 4 << kind::baddirection << p;
+    QTest::newRow("direction 255 is no direction, in a corner too")
+        << 0 << 255 << kind::baddirection << 0;
+}
+
+void tst_rules::moves() {
+    QFETCH(int, pos);
+    QFETCH(int, dir);
+    QFETCH(kind, what);
+    QFETCH(int, shotpos);
+
+    rules::flight f;
+    f.start(static_cast<std::int16_t>(pos), static_cast<std::uint8_t>(dir));
+    const rules::flight::tick t = f.move();
+
+    QCOMPARE(t.what, what);
+    QCOMPARE(int(f.shotpos), shotpos);
+    QCOMPARE(int(f.shotdir), dir);
+    if (what == kind::entered) {
+        QCOMPARE(int(t.left), pos);
+    }
+}
+
+void tst_rules::hitturnstheflight() {
+    // Going right from a cannon, through a onepass, into a mirror that turns the shot up.
+    const int cannon = at(10, 0);
+    const int onepass = at(10, 1);
+    const int mirror = at(10, 2);
+    std::string level =
+        boardwith({{cannon, c::cannonright}, {onepass, c::onepass}, {mirror, c::lumirror}});
+
+    rules::flight f;
+    f.start(cannon, rules::right);
+    QCOMPARE(f.move().what, kind::entered);
+    QCOMPARE(int(f.shotpos), onepass);
+    const rules::hitresult passed = f.hit(level);
+    QCOMPARE(passed.result, outcome::goeson);
+    QCOMPARE(listof(passed.changed), QList<int>{onepass});
+    QCOMPARE(level[onepass], c::wall);
+    QCOMPARE(int(f.shotdir), int(rules::right));
+
+    QCOMPARE(f.move().what, kind::entered);
+    QCOMPARE(int(f.shotpos), mirror);
+    QCOMPARE(f.hit(level).result, outcome::goeson);
+    QCOMPARE(int(f.shotdir), int(rules::up));
+
+    const rules::flight::tick t = f.move();
+    QCOMPARE(t.what, kind::entered);
+    QCOMPARE(int(t.left), mirror);
+    QCOMPARE(int(f.shotpos), mirror - 20);
+}
+
+void tst_rules::startforgetsthelastflight() {
+    // A square of mirrors, the shot started on one side of it: 16 cells and it loops.
+    const std::string square = boardwith({{at(2, 2), c::rdmirror},
+                                          {at(2, 6), c::ldmirror},
+                                          {at(6, 6), c::lumirror},
+                                          {at(6, 2), c::rumirror}});
+    std::string level = square;
+    rules::flight f;
+    for (int flight = 0; flight < 2; ++flight) {
+        f.start(at(5, 2), rules::up);
+        int steps = 0;
+        rules::flight::tick t;
+        while ((t = f.move()).what == kind::entered && steps < 100) {
+            ++steps;
+            QCOMPARE(f.hit(level).result, outcome::goeson);
+        }
+        QCOMPARE(t.what, kind::looped);
+        QCOMPARE(steps, 16);
+        QCOMPARE(int(f.shotpos), at(4, 2));
+    }
+
+    // A flight that changed the board leaves nothing behind either: after a onepass turned
+    // to wall, a new flight on the same board starts from a clean slate.
+    level = edited(square, {{at(2, 4), c::onepass}});
+    f.start(at(5, 2), rules::up);
+    while (f.move().what == kind::entered && f.hit(level).result == outcome::goeson) {
+    }
+    QCOMPARE(level[at(2, 4)], c::wall);
+    f.start(at(2, 3), rules::down);
+    QCOMPARE(f.move().what, kind::entered);
+    QCOMPARE(int(f.shotpos), at(3, 3));
+}
+
+void tst_rules::flies_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<kind>("how");
+    QTest::addColumn<outcome>("last"); // checked when the flight ended in a tile
+    QTest::addColumn<int>("shotpos");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QByteArray>("after");
+
+    const auto row = [](const char* name, const std::string& before, int pos, int dir, kind how,
+                        outcome last, int shotpos, int steps, const std::string& after) {
+        QTest::newRow(name) << bytes(before) << pos << dir << how << last << shotpos << steps
+                            << bytes(after);
+    };
+    const auto same = [&](const char* name, const std::string& before, int pos, int dir, kind how,
+                          outcome last, int shotpos, int steps) {
+        row(name, before, pos, dir, how, last, shotpos, steps, before);
+    };
+
+    // Edges. An open exit waits where a wrapped shot would land.
+    same("cannon in the top row firing up ends at once", boardwith({{at(0, 5), c::cannonup}}),
+         at(0, 5), 0, kind::atedge, outcome::stops, at(0, 5), 0);
+    same("cannon in column 19 firing right ends at once",
+         boardwith({{at(3, 19), c::cannonright}, {at(4, 0), c::exitopen}}), at(3, 19), 1,
+         kind::atedge, outcome::stops, at(3, 19), 0);
+    same("shot going right stops in column 19",
+         boardwith({{at(3, 0), c::cannonright}, {at(4, 0), c::exitopen}}), at(3, 0), 1,
+         kind::atedge, outcome::stops, at(3, 19), 19);
+    same("shot going left stops in column 0",
+         boardwith({{at(4, 19), c::cannonleft}, {at(3, 19), c::exitopen}}), at(4, 19), 3,
+         kind::atedge, outcome::stops, at(4, 0), 19);
+    same("shot going down stops in the bottom row", boardwith({{at(0, 7), c::cannondown}}),
+         at(0, 7), 2, kind::atedge, outcome::stops, at(19, 7), 19);
+    same("mirror in the top row turns the shot off the board",
+         boardwith({{at(0, 0), c::cannonright}, {at(0, 5), c::lumirror}}), at(0, 0), 1,
+         kind::atedge, outcome::stops, at(0, 5), 5);
+    same("bad direction is refused before the shot moves", boardwith({{at(10, 10), c::cannonup}}),
+         at(10, 10), 4, kind::baddirection, outcome::stops, at(10, 10), 0);
+
+    // Endings in a tile.
+    same("shot reaching an open exit wins",
+         boardwith({{at(3, 0), c::cannonright}, {at(3, 10), c::exitopen}}), at(3, 0), 1,
+         kind::entered, outcome::won, at(3, 10), 10);
+    {
+        const std::string b = boardwith({{at(3, 0), c::cannonright}, {at(3, 10), c::exit}});
+        row("shot opens a closed exit and stops", b, at(3, 0), 1, kind::entered, outcome::stops,
+            at(3, 10), 10, edited(b, {{at(3, 10), c::exitopen}}));
+    }
+    {
+        const std::string b =
+            boardwith({{at(3, 0), c::cannonright}, {at(3, 5), c::onepass}, {at(3, 10), c::wall}});
+        row("shot leaves a wall behind a onepass and flies on", b, at(3, 0), 1, kind::entered,
+            outcome::stops, at(3, 10), 10, edited(b, {{at(3, 5), c::wall}}));
+    }
+    {
+        const std::string b =
+            boardwith({{at(3, 0), c::cannonright}, {at(3, 5), c::hpath}, {at(3, 10), c::wall}});
+        row("shot along a path switches it and flies on", b, at(3, 0), 1, kind::entered,
+            outcome::stops, at(3, 10), 10, edited(b, {{at(3, 5), c::vpath}}));
+    }
+    same("shot across a path stops there",
+         boardwith({{at(0, 5), c::cannondown}, {at(3, 5), c::hpath}}), at(0, 5), 2, kind::entered,
+         outcome::stops, at(3, 5), 3);
+    same("shot into a bad code stops with it",
+         boardwith({{at(3, 0), c::cannonright}, {at(3, 5), 'x'}}), at(3, 0), 1, kind::entered,
+         outcome::badcode, at(3, 5), 5);
+    // Right along row 5 through (5,5), round three mirrors and back up through (5,5).
+    same("shot crossing its own path reaches the exit",
+         boardwith({{at(5, 0), c::cannonright},
+                    {at(5, 8), c::ldmirror},
+                    {at(8, 8), c::lumirror},
+                    {at(8, 5), c::rumirror},
+                    {at(1, 5), c::exitopen}}),
+         at(5, 0), 1, kind::entered, outcome::won, at(1, 5), 21);
+
+    // Loops. A shot from a cannon never comes back the way it went, so these start on the
+    // loop itself, where the solver and a hand-built flight can put a shot.
+    const std::string square = boardwith({{at(2, 2), c::rdmirror},
+                                          {at(2, 6), c::ldmirror},
+                                          {at(6, 6), c::lumirror},
+                                          {at(6, 2), c::rumirror}});
+    same("shot round a square of mirrors loops", square, at(5, 2), 0, kind::looped, outcome::goeson,
+         at(4, 2), 16);
+    {
+        const std::string b = edited(square, {{at(2, 4), c::onepass}});
+        row("onepass on a square of mirrors stops the second lap", b, at(5, 2), 0, kind::entered,
+            outcome::stops, at(2, 4), 21, edited(b, {{at(2, 4), c::wall}}));
+    }
+    {
+        // A figure of eight crossing at a vpath (5,5): down through it (it turns to hpath),
+        // round the right loop, left through it (back to vpath), round the left loop and down
+        // through it again, on the board the flight began with.
+        const std::string eight = boardwith({{at(5, 5), c::vpath},
+                                             {at(8, 5), c::rumirror},
+                                             {at(8, 8), c::lumirror},
+                                             {at(5, 8), c::ldmirror},
+                                             {at(5, 2), c::rumirror},
+                                             {at(2, 2), c::rdmirror},
+                                             {at(2, 5), c::ldmirror}});
+        same("shot round a figure of eight through a switching path loops", eight, at(3, 5), 2,
+             kind::looped, outcome::goeson, at(4, 5), 24);
+    }
+}
+
+void tst_rules::flies() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, pos);
+    QFETCH(int, dir);
+    QFETCH(kind, how);
+    QFETCH(outcome, last);
+    QFETCH(int, shotpos);
+    QFETCH(int, steps);
+    QFETCH(QByteArray, after);
+
+    // First through the flight's two halves with a cap, so that a missed loop fails here...
+    std::string level = before.toStdString();
+    const drivenflight driven =
+        drive(level, static_cast<std::int16_t>(pos), static_cast<std::uint8_t>(dir));
+    QVERIFY2(!driven.capped, "the shot flew on for ever");
+    QVERIFY2(driven.leftright, "a tick named the wrong cell as the one the shot left");
+    QCOMPARE(driven.end.how, how);
+    if (how == kind::entered) {
+        QCOMPARE(driven.end.last, last);
+    }
+    QCOMPARE(int(driven.end.shotpos), shotpos);
+    QCOMPARE(int(driven.end.steps), steps);
+    COMPARE_LEVEL(level, after.toStdString());
+
+    // ...then the whole flight at once must end the same way.
+    level = before.toStdString();
+    const rules::flightend end =
+        rules::fly(level, static_cast<std::int16_t>(pos), static_cast<std::uint8_t>(dir));
+    QCOMPARE(end.how, how);
+    if (how == kind::entered) {
+        QCOMPARE(end.last, last);
+    }
+    QCOMPARE(int(end.shotpos), shotpos);
+    QCOMPARE(int(end.steps), steps);
+    COMPARE_LEVEL(level, after.toStdString());
+}
+
+QTEST_APPLESS_MAIN(tst_rules)
+#include "tst_rules.moc"
