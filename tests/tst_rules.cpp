@@ -231,6 +231,8 @@ private slots:
     void shortlevels();
     void hitsstayontheirowncells();
     void hitsreportwhatcellsheld();
+    void repeatedhits_data();
+    void repeatedhits();
 
     void cannonsfire_data();
     void cannonsfire();
@@ -666,6 +668,44 @@ void tst_rules::hitsreportwhatcellsheld() {
     const rules::hitresult hit = rules::hittile(level, p, rules::right);
     QCOMPARE(listof(hit.changed), (QList<int>{p + 1, p}));
     QCOMPARE(wasof(hit), QByteArray("as"));
+}
+
+void tst_rules::repeatedhits_data() {
+    QTest::addColumn<char>("tile");
+    QTest::addColumn<QList<int>>("dirs");     // the direction of each shot in turn
+    QTest::addColumn<QByteArray>("codes");    // the cell's code after each shot
+    QTest::addColumn<QByteArray>("outcomes"); // g goes on, s stops, w won
+
+    QTest::newRow("a cannon hit four times faces its first way again")
+        << c::cannonup << QList<int>{1, 1, 1, 1} << QByteArray("3452") << QByteArray("ssss");
+    QTest::newRow("a 2hitwall takes two hits to vanish")
+        << c::twohitwall << QList<int>{2, 2} << QByteArray("b0") << QByteArray("ss");
+    QTest::newRow("a vpath passed vertically, then horizontally, switches back")
+        << c::vpath << QList<int>{0, 1, 2} << QByteArray("hgh") << QByteArray("ggg");
+    QTest::newRow("a switched path stops a shot across it and stays")
+        << c::vpath << QList<int>{2, 2, 1} << QByteArray("hhg") << QByteArray("gsg");
+    QTest::newRow("an exit opened by one shot is won by the next")
+        << c::exit << QList<int>{3, 3} << QByteArray("77") << QByteArray("sw");
+    QTest::newRow("a onepass lets one shot through, then is a wall")
+        << c::onepass << QList<int>{1, 1} << QByteArray("11") << QByteArray("gs");
+}
+
+void tst_rules::repeatedhits() {
+    QFETCH(char, tile);
+    QFETCH(QList<int>, dirs);
+    QFETCH(QByteArray, codes);
+    QFETCH(QByteArray, outcomes);
+    const int p = at(10, 10);
+    std::string level = boardwith({{p, tile}});
+    for (int k = 0; k < dirs.size(); ++k) {
+        const rules::hitresult hit =
+            rules::hittile(level, static_cast<std::int16_t>(p), static_cast<std::uint8_t>(dirs[k]));
+        const char got = hit.result == outcome::goeson ? 'g'
+                         : hit.result == outcome::won  ? 'w'
+                                                       : 's';
+        QCOMPARE(got, outcomes[k]);
+        QCOMPARE(level[std::size_t(p)], codes[k]);
+    }
 }
 
 // ---- click -------------------------------------------------------------------------------
