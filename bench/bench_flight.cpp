@@ -1,13 +1,9 @@
 // The real flight: the period of the shot's timer over a 40-cell flight in the window.
+#include "benchgame.h"
 #include "figures.h"
-#include "mainform.h"
-#include "quietmessenger.h"
-#include "storepixform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -16,51 +12,30 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QTemporaryDir folder;
-    QDir().mkpath(folder.filePath(QStringLiteral("levels")));
-    QDir().mkpath(folder.filePath(QStringLiteral("pictures")));
-    const QDir pictures(QStringLiteral(ZARPO_SOURCE_DIR "/pictures"));
-    for (const QString& name : pictures.entryList(QDir::Files)) {
-        QFile::copy(pictures.filePath(name), folder.filePath(QStringLiteral("pictures/") + name));
-    }
-    QDir::setCurrent(folder.path());
-    {
-        // Right along row 0, down column 19, left into a wall: 40 cells.
-        std::string level(400, '0');
-        level[0] = '3';
-        level[19] = 'f';
-        level[399] = 'c';
-        level[397] = '1';
-        QFile file(QStringLiteral("levels/LEVEL1.dat"));
-        if (!file.open(QIODevice::WriteOnly)) {
-            return 1;
-        }
-        file.write(level.data(), qint64(level.size()));
-    }
-
-    quietmessenger messages;
-    storepixform store;
-    if (!store.addpictures(messages)) {
-        return 1;
-    }
-    mainform window(store, messages);
-    window.show();
-    window.restart();
+    // Right along row 0, down column 19, left into a wall: 40 cells.
+    std::string level(400, '0');
+    level[0] = '3';
+    level[19] = 'f';
+    level[399] = 'c';
+    level[397] = '1';
+    benchgame game(level);
+    mainform& window = *game.window;
 
     std::vector<double> periods;
     std::vector<double> flights;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer clock;
         std::vector<qint64> ticks;
-        QObject::connect(&window.shottimer(), &QTimer::timeout, &window,
-                         [&] { ticks.push_back(clock.nsecsElapsed()); });
+        const QMetaObject::Connection stamp =
+            QObject::connect(&window.shottimer(), &QTimer::timeout, &window,
+                             [&] { ticks.push_back(clock.nsecsElapsed()); });
         clock.start();
         window.squareclicked(0);
         while (window.shottimer().isActive()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         const double flight = double(clock.nsecsElapsed()) / 1e6;
-        QObject::disconnect(&window.shottimer(), &QTimer::timeout, &window, nullptr);
+        QObject::disconnect(stamp);
         if (ticks.size() != 40) {
             std::printf("the flight took %zu ticks, not 40\n", ticks.size());
             return 1;

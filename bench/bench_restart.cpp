@@ -1,15 +1,10 @@
 // Restart of a full level: read the file, then draw all 400 cells. Also counts the picture
 // files read at start-up.
+#include "benchgame.h"
 #include "figures.h"
-#include "mainform.h"
-#include "quietmessenger.h"
-#include "storepixform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -17,36 +12,14 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // A folder of its own with the game's pictures and a full first level.
-    QTemporaryDir folder;
-    QDir().mkpath(folder.filePath(QStringLiteral("levels")));
-    QDir().mkpath(folder.filePath(QStringLiteral("pictures")));
-    const QDir pictures(QStringLiteral(ZARPO_SOURCE_DIR "/pictures"));
-    for (const QString& name : pictures.entryList(QDir::Files)) {
-        QFile::copy(pictures.filePath(name), folder.filePath(QStringLiteral("pictures/") + name));
+    // Every cell shows a picture, and every tile of the store is used.
+    const std::string codes = "12345678abcdefghijklmnos";
+    std::string level;
+    for (std::size_t i = 0; i < 400; ++i) {
+        level += codes[i % codes.size()];
     }
-    QDir::setCurrent(folder.path());
-    {
-        // Every cell shows a picture, and every tile of the store is used.
-        QFile file(QStringLiteral("levels/LEVEL1.dat"));
-        if (!file.open(QIODevice::WriteOnly)) {
-            return 1;
-        }
-        const QByteArray codes("12345678abcdefghijklmnos");
-        QByteArray level;
-        for (int i = 0; i < 400; ++i) {
-            level += codes[i % codes.size()];
-        }
-        file.write(level);
-    }
-
-    quietmessenger messages;
-    storepixform store;
-    if (!store.addpictures(messages)) {
-        return 1;
-    }
-    mainform window(store, messages);
-    window.show();
+    benchgame game(level);
+    mainform& window = *game.window;
 
     std::vector<double> ms;
     for (int run = 0; run < 300; ++run) {
@@ -59,6 +32,6 @@ int main(int argc, char* argv[]) {
                 " (goal: median 2 ms or less)\n",
                 median(ms), percentile(ms, 0.9), ms.size());
     std::printf("picture files read at start-up: %d for 24 tile pictures (goal: each once)\n",
-                store.filesread());
+                game.store.filesread());
     return 0;
 }
