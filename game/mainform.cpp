@@ -17,7 +17,7 @@
 mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      store(store), messages(messages), squares(new boardview(boardview::gamelayout)),
+      messages(messages), squares(new boardview(boardview::gamelayout)),
       drawer(*squares, store, messages) {
     setWindowTitle(QString());
 

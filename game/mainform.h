@@ -63,7 +63,6 @@ private:
     void win();
     fileform& ensurepicker();
 
-    const storepixform& store;
     messenger& messages;
     boardview* squares;
     celldrawer drawer;
