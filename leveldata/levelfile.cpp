@@ -77,8 +77,10 @@ listresult listlevels(const std::string& folderpath) {
     fs::directory_iterator it(folderpath, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::error_code typeerror;
-        if (it->is_regular_file(typeerror)) {
-            result.names.push_back(it->path().filename().string());
+        // Hidden files (a leading dot) stay hidden, as in the desktop's own file lists.
+        std::string name = it->path().filename().string();
+        if (it->is_regular_file(typeerror) && !name.starts_with('.')) {
+            result.names.push_back(std::move(name));
         }
     }
     if (ec) {

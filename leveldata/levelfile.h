@@ -34,7 +34,7 @@ struct listresult {
     std::string error;
 };
 
-// The files of a folder, of any name and extension; folders are not listed.
+// The files of a folder, of any name and extension; folders and hidden files are not listed.
 listresult listlevels(const std::string& folderpath = folder);
 
 } // namespace levelfile

@@ -110,7 +110,8 @@ private slots:
 
     void thefolderlistsfilesofanynamesorted() {
         testfolder folder;
-        for (const char* name : {"b.dat", "LEVEL1.dat", "a.txt", "noextension", "c.dat.dat"}) {
+        for (const char* name :
+             {"b.dat", "LEVEL1.dat", "a.txt", "noextension", "c.dat.dat", ".hidden.dat"}) {
             folder.writelevel(QString::fromLatin1(name), "1");
         }
         QDir().mkpath(folder.path(QStringLiteral("levels/sub")));
