@@ -5,12 +5,9 @@
 namespace rules {
 
 namespace c = tiles::code;
+using tiles::codeat;
 
 namespace {
-
-std::optional<char> codeat(const std::string& datafile, std::int16_t cell) {
-    return tiles::codeat(datafile, cell);
-}
 
 void setcode(std::string& datafile, std::int16_t cell, char code, hitresult& hit) {
     char& at = datafile[static_cast<std::size_t>(cell)];

@@ -36,12 +36,6 @@ constexpr bool offboard(std::int16_t p, std::uint8_t d) {
     return d <= left && neighbours[std::size_t(p)][d] < 0;
 }
 
-// How far a step in direction d (0..3) moves in the level string.
-constexpr std::int16_t stepof(std::uint8_t d) {
-    constexpr std::array<std::int16_t, 4> steps{-20, 1, 20, -1};
-    return steps[d & 3];
-}
-
 // The neighbour of p in direction d (0..3), or nothing when it is off the board.
 constexpr std::optional<std::int16_t> neighbour(std::int16_t p, std::uint8_t d) {
     const std::int16_t q = neighbours[std::size_t(p)][d & 3];

@@ -429,7 +429,8 @@ void tst_rules::mirrors() {
         COMPARE_LEVEL(level, before);
     } else {
         // Floor beyond: the mirror slides one cell the way the shot went.
-        const int q = p + rules::stepof(static_cast<std::uint8_t>(dir));
+        constexpr int step[4] = {-20, 1, 20, -1}; // up, right, down, left
+        const int q = p + step[dir];
         QCOMPARE(hit.result, outcome::stops);
         QCOMPARE(listof(hit.changed), (QList<int>{p, q}));
         QCOMPARE(wasof(hit), QByteArray() + mirror + c::floor);
