@@ -18,7 +18,7 @@ mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       messages(messages), squares(new boardview(boardview::gamelayout)),
-      drawer(*squares, store, messages) {
+      drawer(*squares, store, messages, drawanswer) {
     setWindowTitle(QString());
 
     // Three commands straight on the menu bar, no drop-down menus.
@@ -31,7 +31,8 @@ mainform::mainform(const storepixform& store, messenger& messages)
     setCentralWidget(squares);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    setGeometry(QRect(position, size()));
+    // The position is the board's: the menu bar sits above it.
+    setGeometry(QRect(position - squares->pos(), size()));
 
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
     timer.setInterval(tickmilliseconds);

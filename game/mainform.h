@@ -72,6 +72,7 @@ private:
     QTimer timer;
     std::unique_ptr<fileform> filepicker;
 
+    std::int16_t drawanswer = 6; // the last answer about a bad code; nothing else reads it
     std::string level;
     bool won = false;
     QString levelpath;

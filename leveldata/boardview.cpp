@@ -81,7 +81,25 @@ void boardview::paintEvent(QPaintEvent* event) {
 }
 
 void boardview::mousePressEvent(QMouseEvent* event) {
-    pressed = event->button() == Qt::LeftButton ? cellat(event->position().toPoint()) : -1;
+    const std::int16_t cell = cellat(event->position().toPoint());
+    pressed = event->button() == Qt::LeftButton ? cell : -1;
+    if (cell >= 0) {
+        emit cellpressedover(cell);
+    }
+}
+
+void boardview::mouseMoveEvent(QMouseEvent* event) {
+    // Without mouse tracking, moves arrive only while a button is held; the check keeps it so.
+    const std::int16_t cell = cellat(event->position().toPoint());
+    if (event->buttons() != Qt::NoButton && cell >= 0) {
+        emit cellpressedover(cell);
+    }
+}
+
+void boardview::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double-click is no new click: its release must not count as one
+    // either, or a rail pull would be followed by a shot the player never asked for.
+    pressed = -1;
 }
 
 void boardview::mouseReleaseEvent(QMouseEvent* event) {

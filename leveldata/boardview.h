@@ -1,5 +1,6 @@
 // The board on screen: 20 × 20 picture cells at a fixed pitch, each showing a picture handle
-// it shares with the picture store. Reports clicks with the cell's index.
+// it shares with the picture store. Reports clicks with the cell's index, and the cells a
+// held mouse button presses on and passes over.
 #pragma once
 
 #include <QPixmap>
@@ -20,6 +21,7 @@ public:
         bool stretch;  // pictures stretched to the cell, or shown at their own size
     };
     static constexpr layout gamelayout{QPoint(8, 8), 24, 25, false};
+    static constexpr layout editorlayout{QPoint(72, 0), 24, 25, true};
 
     explicit boardview(const layout& cells, QWidget* parent = nullptr);
 
@@ -36,12 +38,18 @@ public:
     std::int16_t cellat(QPoint point) const;
 
 signals:
+    // A left-button press and release on the same cell.
     void cellclicked(std::int16_t cell);
+    // Any mouse button pressed on a cell, or the pointer moved onto or within a cell while
+    // any button is held: the cell under the pointer, wherever the press began.
+    void cellpressedover(std::int16_t cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     layout geometry;

@@ -24,6 +24,7 @@ bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
     const answer reply = messages.ask(QStringLiteral("Bad datafile. ") + shown +
                                           QStringLiteral(" found in file. Continue?"),
                                       QStringLiteral("Error"));
+    answerfield = static_cast<std::int16_t>(reply);
     if (reply == answer::no) {
         messages.endprogram(EXIT_FAILURE);
         return false;

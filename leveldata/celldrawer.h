@@ -11,8 +11,10 @@ class storepixform;
 
 class celldrawer {
 public:
-    celldrawer(boardview& board, const storepixform& store, messenger& messages)
-        : board(board), store(store), messages(messages) {}
+    // The answer to the question about a bad code is kept in the window's answer field.
+    celldrawer(boardview& board, const storepixform& store, messenger& messages,
+               std::int16_t& answerfield)
+        : board(board), store(store), messages(messages), answerfield(answerfield) {}
 
     // Draws cell index from the level string. A character that is no tile code, or no
     // character at all past the end of a short string, asks whether to go on: Yes leaves
@@ -26,4 +28,5 @@ private:
     boardview& board;
     const storepixform& store;
     messenger& messages;
+    std::int16_t& answerfield;
 };

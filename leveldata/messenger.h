@@ -18,7 +18,8 @@ public:
     messenger(const messenger&) = delete;
     messenger& operator=(const messenger&) = delete;
 
-    // A modal Yes/No question with no icon; Yes is the default button.
+    // A modal Yes/No question with no icon; Yes is the default button. Only Yes or No
+    // answers it: Escape and the close box do nothing.
     answer ask(const QString& text, const QString& boxtitle = {}) {
         return question(text, titled(boxtitle));
     }

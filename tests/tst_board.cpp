@@ -20,7 +20,8 @@ struct drawing {
     fakemessenger messages;
     storepixform store;
     boardview board{boardview::gamelayout};
-    celldrawer drawer{board, store, messages};
+    std::int16_t answerfield = 0;
+    celldrawer drawer{board, store, messages, answerfield};
 
     drawing() { QVERIFY(store.addpictures(messages)); }
 
@@ -168,6 +169,7 @@ private slots:
         QCOMPARE(d.messages.texts(), QStringList{text});
         QCOMPARE(d.shownkey(100), d.slotkey(2)); // the previous level's tile
         QCOMPARE(d.shownkey(101), d.slotkey(3));
+        QCOMPARE(d.answerfield, std::int16_t(6));
     }
 
     void noendstheprogrambeforetherestisdrawn() {
@@ -176,6 +178,7 @@ private slots:
         const std::string level = boardwith({{100, 'A'}}, '1');
         QVERIFY(!d.drawer.drawall(level));
         QVERIFY(d.messages.ended());
+        QCOMPARE(d.answerfield, std::int16_t(7));
         QCOMPARE(d.messages.shown.size(), 1);
         QCOMPARE(d.shownkey(99), d.slotkey(1));
         for (int i = 100; i < 400; ++i) {
@@ -211,6 +214,44 @@ private slots:
         QTest::mouseRelease(&board, Qt::LeftButton, {}, board.cellcentre(48));
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked[0][0].value<std::int16_t>(), std::int16_t(45));
+    }
+
+    void adoubleclickisoneclick() {
+        boardview board(boardview::gamelayout);
+        board.resize(496, 491);
+        QSignalSpy clicked(&board, &boardview::cellclicked);
+        QSignalSpy pressedover(&board, &boardview::cellpressedover);
+        // As the window system delivers it: a click, then the second press as a double-click.
+        QTest::mouseClick(&board, Qt::LeftButton, {}, board.cellcentre(45));
+        QTest::mouseDClick(&board, Qt::LeftButton, {}, board.cellcentre(45));
+        QTest::mouseRelease(&board, Qt::LeftButton, {}, board.cellcentre(45));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(pressedover.size(), 1);
+    }
+
+    void aheldbuttonreportsthecellsunderthepointer_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left button") << Qt::LeftButton;
+        QTest::newRow("right button") << Qt::RightButton;
+        QTest::newRow("middle button") << Qt::MiddleButton;
+    }
+    void aheldbuttonreportsthecellsunderthepointer() {
+        QFETCH(Qt::MouseButton, button);
+        boardview board(boardview::editorlayout);
+        board.resize(558, 491);
+        QSignalSpy pressedover(&board, &boardview::cellpressedover);
+        QTest::mouseMove(&board, board.cellcentre(20)); // no button held: nothing
+        QTest::mousePress(&board, button, {}, board.cellcentre(21));
+        QTest::mouseMove(&board, board.cellcentre(22));
+        QTest::mouseMove(&board, QPoint(2, 2)); // off the board, over the palette: no cell
+        QTest::mouseMove(&board, board.cellcentre(62));
+        QTest::mouseRelease(&board, button, {}, board.cellcentre(62));
+        QTest::mouseMove(&board, board.cellcentre(63));
+        QList<std::int16_t> cells;
+        for (const auto& args : pressedover) {
+            cells << args[0].value<std::int16_t>();
+        }
+        QCOMPARE(cells, (QList<std::int16_t>{21, 22, 62}));
     }
 };
 

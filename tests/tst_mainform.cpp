@@ -23,7 +23,9 @@ private slots:
         mainform& w = *g.window;
         QVERIFY(w.windowTitle().isEmpty());
         QCOMPARE(w.centralWidget()->size(), mainform::clientsize);
-        QCOMPARE(w.geometry().topLeft(), QPoint(49, 43));
+        // The client area below the menu bar opens at 49, 43; the menu bar sits above it.
+        QCOMPARE(w.centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(49, 43));
+        QCOMPARE(w.geometry().topLeft(), QPoint(49, 43 - w.menuBar()->height()));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.size(), QSize(496, 491 + w.menuBar()->height()));
         const Qt::WindowFlags flags = w.windowFlags();
@@ -332,6 +334,19 @@ private slots:
         QVERIFY(g.showstile(3, 'i'));
         QVERIFY(!g.flying());
         QVERIFY(g.showslevel());
+    }
+
+    void adoubleclickonarailpullsandfiresnothing() {
+        gamewindow g;
+        g.play(board({"1ii"
+                      "k1"},
+                     '1'));
+        boardview& b = g.window->board();
+        g.click(1);
+        QTest::mouseDClick(&b, Qt::LeftButton, {}, b.cellcentre(1));
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, b.cellcentre(1));
+        QVERIFY(!g.flying());
+        QCOMPARE(g.window->datafile(), board({"1kii1"}, '1'));
     }
 
     void abadcodeinthewayofashotendstheprogram() {
