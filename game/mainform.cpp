@@ -1,14 +1,13 @@
 #include "mainform.h"
 
 #include "boardview.h"
-#include "busypointer.h"
 #include "fileform.h"
 #include "levelfile.h"
+#include "levelloader.h"
 #include "messenger.h"
 #include "storepixform.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -46,22 +45,12 @@ mainform::mainform(const storepixform& store, messenger& messages)
 mainform::~mainform() = default;
 
 bool mainform::readandshow(const QString& path) {
-    QString failure;
-    {
-        busypointer busy;
-        auto read = levelfile::readlevel(QFile::encodeName(path).toStdString());
-        if (read.ok) {
-            won = false;
-            levelpath = path;
-            level = std::move(read.level);
-            drawer.drawall(level);
-            return true;
-        }
-        failure = QString::fromLocal8Bit(read.error);
-    }
-    // Nothing has changed: the game goes on with the board and level it had.
-    messages.tell(QStringLiteral("The level file %1 cannot be read: %2.").arg(path, failure));
-    return false;
+    return readlevelfile(path, messages, [&](std::string&& read) {
+        won = false;
+        levelpath = path;
+        level = std::move(read);
+        drawer.drawall(level);
+    });
 }
 
 void mainform::restart() {

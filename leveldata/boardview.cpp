@@ -1,12 +1,9 @@
 #include "boardview.h"
 
+#include "boardcolours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-const QColor floorcolour(0xd9, 0xcf, 0xb8);
-const QColor edgecolour(0x6b, 0x5e, 0x48);
-} // namespace
 
 boardview::boardview(const layout& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -61,9 +58,9 @@ void boardview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int span = geometry.pitch * 19 + geometry.cellsize;
     const QRect board(geometry.origin, QSize(span, span));
-    painter.setPen(edgecolour);
+    painter.setPen(boardcolours::edge);
     painter.drawRect(board.adjusted(-1, -1, 0, 0));
-    painter.fillRect(board, floorcolour);
+    painter.fillRect(board, boardcolours::floor);
     // Cells are drawn in index order, so each cell's right and lower neighbours lie on top
     // of its last column and row.
     for (std::int16_t i = 0; i < 400; ++i) {
@@ -83,6 +80,7 @@ void boardview::paintEvent(QPaintEvent* event) {
 void boardview::mousePressEvent(QMouseEvent* event) {
     const std::int16_t cell = cellat(event->position().toPoint());
     pressed = event->button() == Qt::LeftButton ? cell : -1;
+    over = cell;
     if (cell >= 0) {
         emit cellpressedover(cell);
     }
@@ -90,9 +88,15 @@ void boardview::mousePressEvent(QMouseEvent* event) {
 
 void boardview::mouseMoveEvent(QMouseEvent* event) {
     // Without mouse tracking, moves arrive only while a button is held; the check keeps it so.
+    if (event->buttons() == Qt::NoButton) {
+        return;
+    }
     const std::int16_t cell = cellat(event->position().toPoint());
-    if (event->buttons() != Qt::NoButton && cell >= 0) {
-        emit cellpressedover(cell);
+    if (cell != over) {
+        over = cell;
+        if (cell >= 0) {
+            emit cellpressedover(cell);
+        }
     }
 }
 

@@ -40,8 +40,8 @@ public:
 signals:
     // A left-button press and release on the same cell.
     void cellclicked(std::int16_t cell);
-    // Any mouse button pressed on a cell, or the pointer moved onto or within a cell while
-    // any button is held: the cell under the pointer, wherever the press began.
+    // Any mouse button pressed on a cell, or the pointer moved onto another cell while any
+    // button is held: the cell under the pointer, wherever the press began.
     void cellpressedover(std::int16_t cell);
 
 protected:
@@ -54,5 +54,6 @@ protected:
 private:
     layout geometry;
     std::array<QPixmap, 400> pictures;
-    std::int16_t pressed = -1;
+    std::int16_t pressed = -1; // where the left button went down, for a click
+    std::int16_t over = -1;    // the cell last reported under a held button
 };

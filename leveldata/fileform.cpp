@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cstdlib>
 
@@ -63,7 +64,8 @@ void fileform::open() {
     if (!loaded) {
         load();
         if (where == placement::centredonowner && ownerwindow) {
-            move(ownerwindow->geometry().center() - rect().center());
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                            ownerwindow->geometry()));
         }
     }
     show();

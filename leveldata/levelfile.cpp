@@ -49,27 +49,6 @@ readresult readlevel(const std::string& path) {
     return result;
 }
 
-writeresult writelevel(const std::string& path, const std::string& level) {
-    writeresult result;
-    errno = 0;
-    fileptr file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        result.error = reason(errno);
-        return result;
-    }
-    if (std::fwrite(level.data(), 1, level.size(), file.get()) != level.size()) {
-        result.error = reason(errno);
-        return result;
-    }
-    // A full disk may only show when the buffer is flushed.
-    if (std::fclose(file.release()) != 0) {
-        result.error = reason(errno);
-        return result;
-    }
-    result.ok = true;
-    return result;
-}
-
 listresult listlevels(const std::string& folderpath) {
     namespace fs = std::filesystem;
     listresult result;

@@ -20,14 +20,6 @@ struct readresult {
 // cell at a time when the board is drawn.
 readresult readlevel(const std::string& path);
 
-struct writeresult {
-    bool ok = false;
-    std::string error;
-};
-
-// Creates or replaces the file with exactly the bytes of the level string.
-writeresult writelevel(const std::string& path, const std::string& level);
-
 struct listresult {
     bool ok = false;
     std::vector<std::string> names; // bare names of the files in the folder, sorted by name

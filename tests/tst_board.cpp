@@ -243,6 +243,7 @@ private slots:
         QTest::mouseMove(&board, board.cellcentre(20)); // no button held: nothing
         QTest::mousePress(&board, button, {}, board.cellcentre(21));
         QTest::mouseMove(&board, board.cellcentre(22));
+        QTest::mouseMove(&board, board.cellcentre(22) + QPoint(3, 3)); // still on 22
         QTest::mouseMove(&board, QPoint(2, 2)); // off the board, over the palette: no cell
         QTest::mouseMove(&board, board.cellcentre(62));
         QTest::mouseRelease(&board, button, {}, board.cellcentre(62));

@@ -1,8 +1,11 @@
 // Level files on disk: what reading yields, what writing stores, what the folder lists.
 #include "boards.h"
 #include "levelfile.h"
+#include "levelwriter.h"
 #include "testfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -80,7 +83,7 @@ private slots:
     void writingstoresexactlythestring() {
         testfolder folder;
         const std::string walls(400, '1');
-        QVERIFY(levelfile::writelevel("levels/new.dat", walls).ok);
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), walls).ok);
         QFile file(folder.path(QStringLiteral("levels/new.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(400, '1'));
@@ -90,22 +93,46 @@ private slots:
         testfolder folder;
         folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a'));
         const std::string kept = sample + "\r\n";
-        QVERIFY(levelfile::writelevel("levels/old.dat", kept).ok);
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/old.dat"), kept).ok);
         QCOMPARE(read(QStringLiteral("levels/old.dat")), kept);
     }
 
     void writingwhatwasreadgivesthesamefile() {
         testfolder folder;
         folder.writelevel(QStringLiteral("grouped.dat"), rowsjoined(sample, "/"));
-        QVERIFY(levelfile::writelevel("levels/plain.dat", read("levels/grouped.dat")).ok);
+        QVERIFY(
+            levelfile::writelevel(QStringLiteral("levels/plain.dat"), read("levels/grouped.dat"))
+                .ok);
         QCOMPARE(read(QStringLiteral("levels/plain.dat")), sample);
+    }
+
+    void writingleavesnootherfilebehind() {
+        testfolder folder;
+        folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a'));
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/old.dat"), sample).ok);
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), sample).ok);
+        const QDir levels(folder.path(QStringLiteral("levels")));
+        QCOMPARE(levels.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"new.dat", "old.dat"}));
+    }
+
+    void writingoverafolderfailsandleavesit() {
+        testfolder folder;
+        QVERIFY(QDir().mkpath(folder.path(QStringLiteral("levels/x.dat"))));
+        folder.writelevel(QStringLiteral("x.dat/inside"), "1");
+        const auto w = levelfile::writelevel(QStringLiteral("levels/x.dat"), sample);
+        QVERIFY(!w.ok);
+        QVERIFY(!w.error.isEmpty());
+        QVERIFY(QFileInfo(folder.path(QStringLiteral("levels/x.dat"))).isDir());
+        QCOMPARE(read(QStringLiteral("levels/x.dat/inside")), std::string("1"));
     }
 
     void writingintoamissingfolderfails() {
         testfolder folder;
-        const auto w = levelfile::writelevel("nofolder/x.dat", sample);
+        const auto w = levelfile::writelevel(QStringLiteral("nofolder/x.dat"), sample);
         QVERIFY(!w.ok);
-        QCOMPARE(QString::fromStdString(w.error), QStringLiteral("No such file or directory"));
+        QCOMPARE(w.error, QStringLiteral("No such file or directory"));
+        QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("nofolder"))));
     }
 
     void thefolderlistsfilesofanynamesorted() {

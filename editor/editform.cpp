@@ -1,0 +1,144 @@
+#include "editform.h"
+
+#include "boardview.h"
+#include "busypointer.h"
+#include "fileform.h"
+#include "levelfile.h"
+#include "levelloader.h"
+#include "messenger.h"
+#include "picturecell.h"
+#include "saveform.h"
+#include "storepixform.h"
+#include "tiles.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include <cstdlib>
+
+namespace {
+
+// Palette entry k: 13 down the left column, 12 down the right one, a cell pitch apart.
+QRect paletteplace(int k) {
+    return k < 13 ? QRect(8, 24 * k, 25, 25) : QRect(32, 24 * (k - 13), 25, 25);
+}
+
+} // namespace
+
+editform::editform(const storepixform& store, messenger& messages)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      store(store), messages(messages), levelpix(new boardview(boardview::editorlayout)),
+      drawer(*levelpix, store, messages, answer) {
+    setWindowTitle(QStringLiteral("Zarpo Level Editor"));
+
+    QMenu* filemenu = menuBar()->addMenu(QStringLiteral("File"));
+    newaction = filemenu->addAction(QStringLiteral("New"), this, &editform::newlevel);
+    openaction = filemenu->addAction(QStringLiteral("Open"), this, &editform::openlevel);
+    saveaction = filemenu->addAction(QStringLiteral("Save"), this, &editform::savelevel);
+    exitaction = filemenu->addAction(QStringLiteral("Exit"), this, &editform::exitprog);
+
+    auto* client = new QWidget;
+    client->setFixedSize(clientsize);
+    levelpix->setParent(client);
+    levelpix->setGeometry(QRect(QPoint(0, 0), clientsize));
+    for (int k = 0; k < tiles::count; ++k) {
+        auto* cell = new picturecell(picturecell::fit::ownsize, paletteplace(k), client);
+        connect(cell, &picturecell::clicked, this, [this, k] { toolbar_click(k); });
+        palette[static_cast<std::size_t>(k)] = cell;
+    }
+    preview = new picturecell(picturecell::fit::stretched, QRect(8, 336, 49, 49), client);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+
+    // A click's press has painted its cell already: the click itself would only repaint it.
+    connect(levelpix, &boardview::cellpressedover, this, &editform::levelpix_paint);
+
+    // Palette entry 0 stays empty: it stands for the floor.
+    for (int k = 1; k < tiles::count; ++k) {
+        palette[static_cast<std::size_t>(k)]->setpicture(store.pix(k));
+    }
+    answer = 6;
+    clearlevel();
+}
+
+editform::~editform() = default;
+
+void editform::toolbar_click(int k) {
+    // The store's picture, not the palette cell's: for the floor, the store's empty one.
+    preview->setpicture(store.pix(k));
+    painttype = std::int16_t(k);
+}
+
+void editform::levelpix_paint(std::int16_t cell) {
+    if (painttype < 0 || painttype >= tiles::count) {
+        messages.tell(QStringLiteral("error in levelpix_dragdrop"));
+    } else {
+        const auto at = static_cast<std::size_t>(cell);
+        if (datafile.size() <= at) {
+            // A short level gets floor up to the painted cell, so that a save writes what
+            // the board shows.
+            for (auto i = datafile.size(); i < at; ++i) {
+                levelpix->clearcell(std::int16_t(i));
+            }
+            datafile.resize(at + 1, tiles::code::floor);
+        }
+        datafile[at] = tiles::catalogue[static_cast<std::size_t>(painttype)].code;
+    }
+    levelpix->showpicture(cell, preview->picture());
+}
+
+void editform::newlevel() {
+    answer = std::int16_t(messages.ask(
+        QStringLiteral("Are you sure you want to erase your changes?"), QStringLiteral("Confirm")));
+    clearlevel();
+}
+
+void editform::clearlevel() {
+    busypointer busy;
+    if (answer != std::int16_t(answer::yes)) {
+        return;
+    }
+    for (std::int16_t i = 0; i < tiles::cells; ++i) {
+        levelpix->showpicture(i, store.pix(1));
+    }
+    datafile.assign(tiles::cells, tiles::code::wall);
+}
+
+bool editform::loadfile() {
+    return readlevelfile(QString::fromLatin1(levelfile::folder) + u'/' + filepath, messages,
+                         [&](std::string&& read) {
+                             datafile = std::move(read);
+                             drawer.drawall(datafile);
+                         });
+}
+
+void editform::openlevel() {
+    if (!filepicker) {
+        filepicker =
+            std::make_unique<fileform>(*this, messages, fileform::placement::centredonowner, this);
+    }
+    filepicker->open();
+}
+
+void editform::savelevel() {
+    if (!savebox) {
+        savebox = std::make_unique<saveform>(datafile, messages, this);
+    }
+    savebox->open();
+}
+
+void editform::exitprog() {
+    messages.endprogram(EXIT_SUCCESS);
+}
+
+void editform::closeEvent(QCloseEvent* event) {
+    event->accept();
+    messages.endprogram(EXIT_SUCCESS);
+}

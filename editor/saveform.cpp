@@ -1,0 +1,85 @@
+#include "saveform.h"
+
+#include "levelwriter.h"
+#include "messenger.h"
+#include "savename.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+QPushButton* button(const QString& caption, const QRect& place, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(place);
+    // Enter saves only from the text box, and no button is the default.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+saveform::saveform(const std::string& datafile, messenger& messages, QWidget* ownerwindow)
+    // A plain window of the dialog kind, not a QDialog: Escape closes nothing here.
+    : QWidget(ownerwindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      datafile(datafile), messages(messages) {
+    setWindowTitle(QStringLiteral("Enter Save Name"));
+    setFixedSize(clientsize);
+
+    input = new QLineEdit(this);
+    input->setGeometry(8, 8, 145, 25);
+    cancelbutton = button(QStringLiteral("&Cancel"), QRect(8, 40, 65, 25), this);
+    savebutton = button(QStringLiteral("&Save"), QRect(80, 40, 73, 25), this);
+    setTabOrder(input, cancelbutton);
+    setTabOrder(cancelbutton, savebutton);
+
+    connect(input, &QLineEdit::returnPressed, this, &saveform::save);
+    connect(savebutton, &QPushButton::clicked, this, &saveform::save);
+    connect(cancelbutton, &QPushButton::clicked, this, &saveform::cancel);
+}
+
+void saveform::open() {
+    input->clear();
+    if (!isVisible()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen()->availableGeometry()));
+    }
+    show();
+    raise();
+    activateWindow();
+    input->setFocus();
+}
+
+void saveform::save() {
+    const QString name = input->text();
+    if (name.isEmpty()) {
+        return;
+    }
+    if (const QString why = whyrefused(name); !why.isEmpty()) {
+        messages.tell(why);
+        return;
+    }
+    const QString path = savepath(name);
+    if (QFileInfo::exists(path) && messages.ask(QStringLiteral("File already exists. Overwrite?"),
+                                                QStringLiteral("Confirm")) == answer::no) {
+        return;
+    }
+    const auto written = levelfile::writelevel(path, datafile);
+    if (!written.ok) {
+        // The dialog stays open with the name, so the user can try again.
+        messages.tell(
+            QStringLiteral("The level file %1 cannot be saved: %2.").arg(path, written.error));
+        return;
+    }
+    hide();
+    messages.tell(QStringLiteral("File saved"));
+}
+
+void saveform::cancel() {
+    hide();
+}

@@ -1,0 +1,23 @@
+#include "levelloader.h"
+
+#include "busypointer.h"
+#include "levelfile.h"
+#include "messenger.h"
+
+#include <QFile>
+
+bool readlevelfile(const QString& path, messenger& messages,
+                   const std::function<void(std::string&& level)>& show) {
+    QString failure;
+    {
+        busypointer busy;
+        auto read = levelfile::readlevel(QFile::encodeName(path).toStdString());
+        if (read.ok) {
+            show(std::move(read.level));
+            return true;
+        }
+        failure = QString::fromLocal8Bit(read.error);
+    }
+    messages.tell(QStringLiteral("The level file %1 cannot be read: %2.").arg(path, failure));
+    return false;
+}

@@ -1,0 +1,16 @@
+// Reading a level file onto a window's board, the same way in the game and in the editor.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class messenger;
+
+// Reads the level file at path under the busy pointer and hands the level string to show,
+// which draws it while the pointer is still busy. A file that cannot be read is reported
+// with its path and the system's reason, show is not called, and false is returned: the
+// window keeps the board and level it had.
+bool readlevelfile(const QString& path, messenger& messages,
+                   const std::function<void(std::string&& level)>& show);
