@@ -12,13 +12,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // Every cell shows a picture, and every tile of the store is used.
-    const std::string codes = "12345678abcdefghijklmnos";
-    std::string level;
-    for (std::size_t i = 0; i < 400; ++i) {
-        level += codes[i % codes.size()];
-    }
-    benchgame game(level);
+    benchgame game(fulllevel());
     mainform& window = *game.window;
 
     std::vector<double> ms;

@@ -1,0 +1,53 @@
+// The editor's two whole-board operations: New (clearing 400 cells to walls) and Open of a
+// full level (read the file, then draw all 400 cells).
+#include "benchfolder.h"
+#include "editform.h"
+#include "figures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+std::vector<double> timed(const std::function<void()>& run) {
+    std::vector<double> ms;
+    for (int i = 0; i < 300; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+void print(const char* what, const std::vector<double>& ms) {
+    std::printf("%s: median %.3f ms, 90th percentile %.3f ms over %zu runs"
+                " (goal: median 2 ms or less)\n",
+                what, median(ms), percentile(ms, 0.9), ms.size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    benchfolder folder(QStringLiteral("full.dat"), fulllevel());
+    editform window(folder.store, folder.messages);
+    window.show();
+    QCoreApplication::processEvents(); // exposed, so that a repaint really paints
+    window.filepath = QStringLiteral("full.dat");
+
+    // New is answered Yes by the quiet message seam, so every run clears the whole board.
+    print("editor New (clear 400 cells)", timed([&] { window.newcommand()->trigger(); }));
+    print("editor Open of a full level", timed([&] { window.loadfile(); }));
+    // The same, with the window painted at once rather than at the next turn of the loop.
+    print("editor Open of a full level, painted", timed([&] {
+              window.loadfile();
+              window.repaint();
+          }));
+    return 0;
+}
