@@ -3,6 +3,7 @@
 #include "boardview.h"
 #include "busypointer.h"
 #include "fileform.h"
+#include "keycommand.h"
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
@@ -59,6 +60,9 @@ editform::editform(const storepixform& store, messenger& messages)
 
     // A click's press has painted its cell already: the click itself would only repaint it.
     connect(levelpix, &boardview::cellpressedover, this, &editform::levelpix_paint);
+    connect(levelpix, &boardview::strokeended, this, &editform::endstroke);
+    addkeycommand(this, {QKeySequence::Undo}, &editform::undo);
+    addkeycommand(this, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &editform::redo);
 
     // Palette entry 0 stays empty: it stands for the floor.
     for (int k = 1; k < tiles::count; ++k) {
@@ -77,6 +81,10 @@ void editform::toolbar_click(int k) {
 }
 
 void editform::levelpix_paint(std::int16_t cell) {
+    // Everything painted from a press to the release is one stroke, taken back as one.
+    if (!stroke) {
+        stroke = now();
+    }
     if (painttype < 0 || painttype >= tiles::count) {
         messages.tell(QStringLiteral("error in levelpix_dragdrop"));
     } else {
@@ -95,9 +103,12 @@ void editform::levelpix_paint(std::int16_t cell) {
 }
 
 void editform::newlevel() {
+    endstroke();
+    boardstate before = now();
     answer = std::int16_t(messages.ask(
         QStringLiteral("Are you sure you want to erase your changes?"), QStringLiteral("Confirm")));
     clearlevel();
+    history.record(std::move(before), now());
 }
 
 void editform::clearlevel() {
@@ -112,11 +123,45 @@ void editform::clearlevel() {
 }
 
 bool editform::loadfile() {
-    return readlevelfile(QString::fromLatin1(levelfile::folder) + u'/' + filepath, messages,
-                         [&](std::string&& read) {
-                             datafile = std::move(read);
-                             drawer.drawall(datafile);
-                         });
+    endstroke();
+    boardstate before = now();
+    if (!readlevelfile(QString::fromLatin1(levelfile::folder) + u'/' + filepath, messages,
+                       [&](std::string&& read) {
+                           datafile = std::move(read);
+                           drawer.drawall(datafile);
+                       })) {
+        return false;
+    }
+    history.record(std::move(before), now());
+    return true;
+}
+
+boardstate editform::now() const {
+    return {datafile, levelpix->allpictures()};
+}
+
+void editform::endstroke() {
+    if (stroke) {
+        history.record(std::move(*stroke), now());
+        stroke.reset();
+    }
+}
+
+void editform::undo() {
+    endstroke();
+    goback(history.undo(now()));
+}
+
+void editform::redo() {
+    endstroke();
+    goback(history.redo(now()));
+}
+
+void editform::goback(const std::optional<boardstate>& state) {
+    if (state) {
+        datafile = state->level;
+        levelpix->showall(state->pictures);
+    }
 }
 
 void editform::openlevel() {

@@ -3,6 +3,7 @@
 // in the level string together, so the string always says what the board shows.
 #pragma once
 
+#include "boardhistory.h"
 #include "celldrawer.h"
 #include "levelowner.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -51,6 +53,7 @@ public:
     QAction* opencommand() const { return openaction; }
     QAction* savecommand() const { return saveaction; }
     QAction* exitcommand() const { return exitaction; }
+    const boardhistory& changes() const { return history; }
 
 public slots:
     void toolbar_click(int k);
@@ -60,11 +63,18 @@ public slots:
     void savelevel();
     void exitprog();
 
+    // By keys alone: take back the last stroke, New or Open, and make it again.
+    void undo();
+    void redo();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void clearlevel();
+    boardstate now() const;
+    void endstroke();
+    void goback(const std::optional<boardstate>& state);
 
     const storepixform& store;
     messenger& messages;
@@ -78,4 +88,6 @@ private:
     QAction* exitaction;
     std::unique_ptr<fileform> filepicker;
     std::unique_ptr<saveform> savebox;
+    boardhistory history;
+    std::optional<boardstate> stroke; // the board before the stroke being painted
 };

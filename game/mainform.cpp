@@ -2,15 +2,19 @@
 
 #include "boardview.h"
 #include "fileform.h"
+#include "keycommand.h"
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
 #include "storepixform.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 mainform::mainform(const storepixform& store, messenger& messages)
@@ -33,6 +37,11 @@ mainform::mainform(const storepixform& store, messenger& messages)
     // The position is the board's: the menu bar sits above it.
     setGeometry(QRect(position - squares->pos(), size()));
 
+    addkeycommand(this, {QKeySequence::Undo, Qt::Key_Backspace}, &mainform::undo);
+    addkeycommand(this, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &mainform::redo);
+    addkeycommand(this, {Qt::Key_PageDown}, &mainform::nextlevel);
+    addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
+
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
     timer.setInterval(tickmilliseconds);
     timer.setTimerType(Qt::PreciseTimer);
@@ -54,7 +63,18 @@ bool mainform::readandshow(const QString& path) {
 }
 
 void mainform::restart() {
-    readandshow(levelpath);
+    // Restart is a move too, unless the level was won: after a win the board is gone.
+    boardstate before = now();
+    const bool waswon = won;
+    if (!readandshow(levelpath)) {
+        return;
+    }
+    if (waswon) {
+        history.clear();
+    } else if (!before.level.empty()) {
+        // (The empty board of start-up, before any level was read, is no board to go back to.)
+        history.record(std::move(before), now());
+    }
 }
 
 bool mainform::loadfile() {
@@ -63,7 +83,63 @@ bool mainform::loadfile() {
     if (timer.isActive()) {
         endshot();
     }
-    return readandshow(QString::fromLatin1(levelfile::folder) + u'/' + filepath);
+    if (!readandshow(QString::fromLatin1(levelfile::folder) + u'/' + filepath)) {
+        return false;
+    }
+    history.clear(); // another level, another history
+    return true;
+}
+
+void mainform::undo() {
+    if (!timer.isActive() && !won) {
+        goback(history.undo(now()));
+    }
+}
+
+void mainform::redo() {
+    if (!timer.isActive() && !won) {
+        goback(history.redo(now()));
+    }
+}
+
+void mainform::goback(const std::optional<boardstate>& state) {
+    if (state) {
+        level = state->level;
+        squares->showall(state->pictures);
+    }
+}
+
+void mainform::nextlevel() {
+    steplevel(true);
+}
+
+void mainform::previouslevel() {
+    steplevel(false);
+}
+
+void mainform::steplevel(bool forward) {
+    const auto names = levelnames(messages);
+    if (!names) {
+        return;
+    }
+    // The current level's place in the list, or where it would stand if it is gone.
+    const std::string current = QFile::encodeName(QFileInfo(levelpath).fileName()).toStdString();
+    auto at = std::lower_bound(names->begin(), names->end(), current, levelfile::listedbefore);
+    if (forward) {
+        if (at != names->end() && *at == current) {
+            ++at;
+        }
+        if (at == names->end()) {
+            return;
+        }
+    } else {
+        if (at == names->begin()) {
+            return;
+        }
+        --at;
+    }
+    filepath = QFile::decodeName(QByteArray::fromStdString(*at));
+    loadfile();
 }
 
 fileform& mainform::ensurepicker() {
@@ -90,11 +166,13 @@ void mainform::squareclicked(std::int16_t index) {
     if (won) {
         return;
     }
+    boardstate before = now();
     const rules::clickresult click = rules::click(level, index);
     flying.shotpos = click.shotpos;
     switch (click.action) {
     case rules::clickresult::kind::fire:
         flying.start(index, click.shotdir);
+        beforeshot = std::move(before);
         timer.start();
         setEnabled(false);
         return;
@@ -104,6 +182,7 @@ void mainform::squareclicked(std::int16_t index) {
                 return;
             }
         }
+        history.record(std::move(before), now());
         return;
     case rules::clickresult::kind::nothing:
         return;
@@ -126,7 +205,14 @@ bool mainform::drawshot() {
 void mainform::endshot() {
     timer.stop();
     setEnabled(true);
-    drawer.drawcell(level, flying.shotpos);
+    if (!drawer.drawcell(level, flying.shotpos)) {
+        return;
+    }
+    // A shot that changed nothing was no move.
+    if (beforeshot) {
+        history.record(std::move(*beforeshot), now());
+        beforeshot.reset();
+    }
 }
 
 void mainform::win() {
@@ -134,6 +220,8 @@ void mainform::win() {
     setEnabled(true);
     messages.tell(QStringLiteral("You Won"));
     won = true;
+    beforeshot.reset();
+    history.clear();
     squares->clearall();
 }
 

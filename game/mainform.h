@@ -2,6 +2,7 @@
 // shot's timer. It asks the rules what a click or a tick does and paints what they changed.
 #pragma once
 
+#include "boardhistory.h"
 #include "celldrawer.h"
 #include "flight.h"
 #include "levelowner.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -45,6 +47,7 @@ public:
     QAction* restartcommand() const { return restartaction; }
     QAction* opencommand() const { return openaction; }
     QAction* exitcommand() const { return exitaction; }
+    const boardhistory& moves() const { return history; }
 
 public slots:
     void restart();
@@ -52,6 +55,13 @@ public slots:
     void exitprog();
     void shottimer_timer();
     void squareclicked(std::int16_t index);
+
+    // By keys alone: take back a move and make it again, and go on to the next or back to
+    // the previous level of levels/ in the level list's order.
+    void undo();
+    void redo();
+    void nextlevel();
+    void previouslevel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +72,9 @@ private:
     void endshot();
     void win();
     fileform& ensurepicker();
+    boardstate now() const { return {level, squares->allpictures()}; }
+    void goback(const std::optional<boardstate>& state);
+    void steplevel(bool forward);
 
     messenger& messages;
     boardview* squares;
@@ -77,4 +90,6 @@ private:
     bool won = false;
     QString levelpath;
     rules::flight flying;
+    boardhistory history;
+    std::optional<boardstate> beforeshot; // the board before the shot in flight
 };

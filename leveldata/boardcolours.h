@@ -1,5 +1,6 @@
-// The colours of an empty cell and of the line round the board, shared by the board and the
-// editor's palette so that an empty palette cell looks like a floor cell.
+// The colours of an empty cell, of the line round the board and of a hinted cell's frame,
+// shared by the board and the editor's palette so that an empty palette cell looks like a
+// floor cell.
 #pragma once
 
 #include <QColor>
@@ -7,4 +8,5 @@
 namespace boardcolours {
 inline const QColor floor(0xd9, 0xcf, 0xb8);
 inline const QColor edge(0x6b, 0x5e, 0x48);
+inline const QColor mark(0xff, 0xd0, 0x20); // the frame of a hinted cell
 } // namespace boardcolours

@@ -26,6 +26,21 @@ void boardview::clearall() {
     update();
 }
 
+void boardview::showall(const picturelist& shown) {
+    pictures = shown;
+    update();
+}
+
+void boardview::markcell(std::int16_t cell) {
+    if (marked >= 0) {
+        update(cellrect(marked));
+    }
+    marked = cell;
+    if (marked >= 0) {
+        update(cellrect(marked));
+    }
+}
+
 const QPixmap& boardview::picture(std::int16_t cell) const {
     return pictures[static_cast<std::size_t>(cell)];
 }
@@ -75,6 +90,12 @@ void boardview::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(r.topLeft(), picture);
         }
     }
+    if (marked >= 0) {
+        // Two pixels wide, inside the cell, so the picture still shows in the middle.
+        painter.setPen(QPen(boardcolours::mark, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(cellrect(marked)).adjusted(1, 1, -1, -1));
+    }
 }
 
 void boardview::mousePressEvent(QMouseEvent* event) {
@@ -112,5 +133,9 @@ void boardview::mouseReleaseEvent(QMouseEvent* event) {
     pressed = -1;
     if (click) {
         emit cellclicked(released);
+    }
+    if (event->buttons() == Qt::NoButton) {
+        over = -1;
+        emit strokeended();
     }
 }

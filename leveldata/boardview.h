@@ -23,6 +23,8 @@ public:
     static constexpr layout gamelayout{QPoint(8, 8), 24, 25, false};
     static constexpr layout editorlayout{QPoint(72, 0), 24, 25, true};
 
+    using picturelist = std::array<QPixmap, 400>;
+
     explicit boardview(const layout& cells, QWidget* parent = nullptr);
 
     void showpicture(std::int16_t cell, const QPixmap& picture);
@@ -31,6 +33,13 @@ public:
 
     // The picture cell shows now; a null picture where it shows none.
     const QPixmap& picture(std::int16_t cell) const;
+    // Every cell's picture at once, to be given back later as it was.
+    const picturelist& allpictures() const { return pictures; }
+    void showall(const picturelist& shown);
+
+    // A frame drawn round one cell over its picture (a hint), or none for -1.
+    void markcell(std::int16_t cell);
+    std::int16_t markedcell() const { return marked; }
 
     QRect cellrect(std::int16_t cell) const;
     QPoint cellcentre(std::int16_t cell) const;
@@ -43,6 +52,8 @@ signals:
     // Any mouse button pressed on a cell, or the pointer moved onto another cell while any
     // button is held: the cell under the pointer, wherever the press began.
     void cellpressedover(std::int16_t cell);
+    // The last held button was released: a stroke of presses and moves has ended.
+    void strokeended();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +64,8 @@ protected:
 
 private:
     layout geometry;
-    std::array<QPixmap, 400> pictures;
+    picturelist pictures;
+    std::int16_t marked = -1;
     std::int16_t pressed = -1; // where the left button went down, for a click
     std::int16_t over = -1;    // the cell last reported under a held button
 };

@@ -1,6 +1,6 @@
 #include "fileform.h"
 
-#include "levelfile.h"
+#include "levelloader.h"
 #include "levelowner.h"
 #include "messenger.h"
 
@@ -48,14 +48,11 @@ fileform::fileform(levelowner& owner, messenger& messages, placement where, QWid
 void fileform::load() {
     list->clear();
     loaded = true;
-    const auto listing = levelfile::listlevels();
-    if (!listing.ok) {
-        messages.tell(QStringLiteral("The level folder %1 cannot be read: %2.")
-                          .arg(QString::fromLatin1(levelfile::folder),
-                               QString::fromLocal8Bit(listing.error)));
+    const auto names = levelnames(messages);
+    if (!names) {
         return;
     }
-    for (const std::string& name : listing.names) {
+    for (const std::string& name : *names) {
         list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
     }
 }

@@ -20,7 +20,53 @@ std::string reason(int err) {
     return std::strerror(err);
 }
 
+bool isdigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The run of digits at the start of s, without its leading zeros.
+std::string_view digitrun(std::string_view s, std::size_t& length) {
+    length = 0;
+    while (length < s.size() && isdigit(s[length])) {
+        ++length;
+    }
+    std::string_view run = s.substr(0, length);
+    while (run.size() > 1 && run.front() == '0') {
+        run.remove_prefix(1);
+    }
+    return run;
+}
+
 } // namespace
+
+bool listedbefore(std::string_view a, std::string_view b) {
+    while (!a.empty() && !b.empty()) {
+        if (isdigit(a.front()) && isdigit(b.front())) {
+            std::size_t alength = 0;
+            std::size_t blength = 0;
+            const std::string_view anumber = digitrun(a, alength);
+            const std::string_view bnumber = digitrun(b, blength);
+            if (anumber.size() != bnumber.size()) {
+                return anumber.size() < bnumber.size();
+            }
+            if (anumber != bnumber) {
+                return anumber < bnumber;
+            }
+            if (alength != blength) {
+                return alength < blength; // the same number: fewer leading zeros first
+            }
+            a.remove_prefix(alength);
+            b.remove_prefix(blength);
+            continue;
+        }
+        if (a.front() != b.front()) {
+            return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+        }
+        a.remove_prefix(1);
+        b.remove_prefix(1);
+    }
+    return a.size() < b.size();
+}
 
 readresult readlevel(const std::string& path) {
     readresult result;
@@ -67,7 +113,8 @@ listresult listlevels(const std::string& folderpath) {
         result.names.clear();
         return result;
     }
-    std::sort(result.names.begin(), result.names.end());
+    std::sort(result.names.begin(), result.names.end(),
+              [](const std::string& a, const std::string& b) { return listedbefore(a, b); });
     result.ok = true;
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace levelfile {
@@ -20,9 +21,13 @@ struct readresult {
 // cell at a time when the board is drawn.
 readresult readlevel(const std::string& path);
 
+// The order of the level list: byte by byte, except that a run of digits counts as the
+// number it spells, as desktop file lists do, so that LEVEL2 comes before LEVEL10.
+bool listedbefore(std::string_view a, std::string_view b);
+
 struct listresult {
     bool ok = false;
-    std::vector<std::string> names; // bare names of the files in the folder, sorted by name
+    std::vector<std::string> names; // bare names of the files in the folder, in list order
     std::string error;
 };
 

@@ -21,3 +21,14 @@ bool readlevelfile(const QString& path, messenger& messages,
     messages.tell(QStringLiteral("The level file %1 cannot be read: %2.").arg(path, failure));
     return false;
 }
+
+std::optional<std::vector<std::string>> levelnames(messenger& messages) {
+    auto listing = levelfile::listlevels();
+    if (!listing.ok) {
+        messages.tell(QStringLiteral("The level folder %1 cannot be read: %2.")
+                          .arg(QString::fromLatin1(levelfile::folder),
+                               QString::fromLocal8Bit(listing.error)));
+        return std::nullopt;
+    }
+    return std::move(listing.names);
+}

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class messenger;
 
@@ -14,3 +16,7 @@ class messenger;
 // window keeps the board and level it had.
 bool readlevelfile(const QString& path, messenger& messages,
                    const std::function<void(std::string&& level)>& show);
+
+// The names in levels/, in the level list's order. A folder that cannot be read is reported
+// with the system's reason, and gives nothing.
+std::optional<std::vector<std::string>> levelnames(messenger& messages);

@@ -1,5 +1,6 @@
 // The editor window: its shape, its start, the palette, painting by click and by drag, New,
 // Open and the end of the program.
+#include "boardlook.h"
 #include "boards.h"
 #include "editwindow.h"
 #include "fileform.h"
@@ -28,6 +29,10 @@ void pick(editform& window, const QString& name) {
     QCOMPARE(found.size(), 1);
     picker->pickfile()->setCurrentItem(found.first());
     picker->pickbutton()->click();
+}
+
+boardlook look(const editwindow& e) {
+    return {e.window->datafile, e.window->board()};
 }
 
 } // namespace
@@ -331,6 +336,78 @@ private slots:
         e.choose('3');
         e.click(0);
         QCOMPARE(e.window->datafile, std::string("3"));
+    }
+
+    void undotakesbackawholestroke() {
+        editwindow e;
+        const boardlook start = look(e);
+        e.choose('o');
+        boardview& board = e.window->board();
+        QTest::mousePress(&board, Qt::RightButton, {}, e.centre(21));
+        QTest::mouseMove(&board, e.centre(22));
+        QTest::mouseMove(&board, e.centre(42));
+        QTest::mouseRelease(&board, Qt::RightButton, {}, e.centre(42));
+        const boardlook stroke = look(e);
+        e.choose('0');
+        e.click(100); // a single click is a stroke of its own
+        const boardlook clicked = look(e);
+
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), stroke);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), start);
+        e.key(Qt::Key_Z, Qt::ControlModifier); // nothing left
+        QCOMPARE(look(e), start);
+        e.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(look(e), stroke);
+        e.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(look(e), clicked);
+        QVERIFY(e.showslevel());
+    }
+
+    void paintingthesametileagainisnochange() {
+        editwindow e;
+        e.choose('1');
+        e.click(5); // a wall on a wall
+        QVERIFY(!e.window->changes().canundo());
+    }
+
+    void newandopencanbetakenback() {
+        editwindow e;
+        e.folder.writelevel(QStringLiteral("one.dat"), std::string(400, '2'));
+        e.choose('o');
+        e.click(3);
+        const boardlook painted = look(e);
+        e.window->newcommand()->trigger();
+        const boardlook cleared = look(e);
+        pick(*e.window, QStringLiteral("one.dat"));
+        const boardlook opened = look(e);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), cleared);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), painted);
+        e.key(Qt::Key_Y, Qt::ControlModifier);
+        e.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(look(e), opened);
+        // New answered No changed nothing: nothing new to take back.
+        e.messages.answers = {answer::no};
+        e.window->newcommand()->trigger();
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), cleared);
+    }
+
+    void undobringsbackthepicturesofanopenedlevel() {
+        editwindow e;
+        // The bad cell keeps the wall it showed; undo and redo bring that back exactly.
+        e.folder.writelevel(QStringLiteral("bad.dat"), boardwith({{50, 'A'}}, '3'));
+        pick(*e.window, QStringLiteral("bad.dat"));
+        const boardlook opened = look(e);
+        QVERIFY(e.showstile(50, '1'));
+        e.choose('5');
+        e.click(50);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), opened);
+        QCOMPARE(e.messages.shown.size(), 1); // and asks nothing again
     }
 };
 

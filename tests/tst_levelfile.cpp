@@ -149,6 +149,38 @@ private slots:
         QCOMPARE(listing.names, expected);
     }
 
+    void numbersinnamesarelistedinnumberorder_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("level 2 before level 10")
+            << QStringList{"LEVEL1.dat", "LEVEL2.dat", "LEVEL9.dat", "LEVEL10.dat", "LEVEL20.dat"};
+        QTest::newRow("leading zeros: the same number, fewer zeros first")
+            << QStringList{"a1", "a01", "a001b", "a2"};
+        QTest::newRow("letters stay in byte order around the numbers")
+            << QStringList{"A10", "B2", "a", "a2x", "a2y", "a10"};
+        QTest::newRow("a longer name after its beginning") << QStringList{"x", "x1", "x1.dat"};
+        QTest::newRow("numbers too long for any integer")
+            << QStringList{"n99999999999999999999", "n100000000000000000000"};
+    }
+    void numbersinnamesarelistedinnumberorder() {
+        QFETCH(QStringList, names);
+        testfolder folder;
+        QStringList reversed = names;
+        std::reverse(reversed.begin(), reversed.end());
+        for (const QString& name : reversed) {
+            folder.writelevel(name, "1");
+        }
+        const auto listing = levelfile::listlevels();
+        QVERIFY(listing.ok);
+        QStringList listed;
+        for (const std::string& name : listing.names) {
+            listed << QString::fromStdString(name);
+        }
+        QCOMPARE(listed, names);
+        for (int i = 0; i + 1 < names.size(); ++i) {
+            QVERIFY(!levelfile::listedbefore(names[i + 1].toStdString(), names[i].toStdString()));
+        }
+    }
+
     void amissingfolderlistsnothingandsayswhy() {
         testfolder folder;
         QVERIFY(QDir(folder.path(QStringLiteral("levels"))).removeRecursively());

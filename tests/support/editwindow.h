@@ -25,6 +25,13 @@ struct editwindow {
         window = std::make_unique<editform>(store, messages);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Keys reach the window's commands only while it is the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.get(), key, modifiers);
     }
 
     void choose(char code) {

@@ -24,6 +24,13 @@ struct gamewindow {
         window = std::make_unique<mainform>(store, messages);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Keys reach the window's commands only while it is the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.get(), key, modifiers);
     }
 
     // Writes the first level and reads it as Restart does.

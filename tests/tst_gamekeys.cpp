@@ -1,0 +1,260 @@
+// The game's commands by keys alone: undo and redo of moves and of Restart, and the next and
+// previous level.
+#include "boardlook.h"
+#include "boards.h"
+#include "gamewindow.h"
+
+#include <QTest>
+
+namespace {
+
+// A cannon firing right into a box with room behind it, a cannon that turns when hit, a
+// rail with a rail cannon, and a closed exit the top cannon can open.
+const std::string playground = board({
+    "1111111111",
+    "13o0011111",
+    "1000000001",
+    "1iil000001",
+    "1300400001",
+    "1000000061",
+    "1111111111",
+});
+
+struct keysgame : gamewindow {
+    boardlook look() const { return {window->datafile(), window->board()}; }
+
+    void move(int cell) {
+        click(cell);
+        flyout();
+    }
+};
+
+} // namespace
+
+class tst_gamekeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoandredoamove_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<std::string>("level");
+        QTest::newRow("a fire pushes a box") << 21 << playground;
+        QTest::newRow("a rail pull moves a rail cannon") << 61 << playground;
+        QTest::newRow("a fire turns a cannon") << 81 << playground;
+        QTest::newRow("a fire cracks a 2-hit wall") << 40 << boardwith({{40, '3'}, {45, 'a'}});
+        QTest::newRow("a fire opens the exit") << 40 << boardwith({{40, '3'}, {45, '6'}});
+    }
+    void undoandredoamove() {
+        QFETCH(int, cell);
+        QFETCH(std::string, level);
+        keysgame g;
+        g.play(level);
+        const boardlook before = g.look();
+        g.move(cell);
+        const boardlook after = g.look();
+        QVERIFY(after != before);
+
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), before);
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.look(), after);
+        g.key(Qt::Key_Backspace);
+        QCOMPARE(g.look(), before);
+        g.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(g.look(), after);
+        g.key(Qt::Key_Y, Qt::ControlModifier); // nothing more to redo
+        QCOMPARE(g.look(), after);
+    }
+
+    void undogoesbackmovebymoveandanewmovedropstheredo() {
+        keysgame g;
+        g.play(playground);
+        QList<boardlook> seen{g.look()};
+        for (int cell : {21, 61, 81, 21}) {
+            g.move(cell);
+            seen << g.look();
+        }
+        for (int back = seen.size() - 2; back >= 0; --back) {
+            g.key(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(g.look(), seen[back]);
+        }
+        g.key(Qt::Key_Z, Qt::ControlModifier); // nothing left to undo
+        QCOMPARE(g.look(), seen[0]);
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.look(), seen[2]);
+        g.move(81); // a new move after an undo
+        const boardlook branched = g.look();
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.look(), branched);
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), seen[2]);
+    }
+
+    void aclickthatchangesnothingisnomove_data() {
+        QTest::addColumn<int>("cell");
+        QTest::newRow("a shot into a plain wall") << 101;
+        QTest::newRow("a click on the floor") << 42;
+        QTest::newRow("a click on a wall") << 0;
+        QTest::newRow("a box pushed against a wall") << 121;
+    }
+    void aclickthatchangesnothingisnomove() {
+        QFETCH(int, cell);
+        keysgame g;
+        g.play(board({"1111111111", "13o0011111", "1000000001", "1ii1l00001", "1300400001",
+                      "1511111111", "13o1"}));
+        g.move(21);
+        const boardlook moved = g.look();
+        g.move(cell);
+        QCOMPARE(g.look(), moved);
+        g.key(Qt::Key_Z, Qt::ControlModifier); // takes back the push, the last real move
+        QCOMPARE(g.window->datafile()[22], 'o');
+        QVERIFY(!g.window->moves().canundo());
+    }
+
+    void keysdonothingwhileashotflies() {
+        keysgame g;
+        g.play(playground);
+        g.move(21);
+        const boardlook moved = g.look();
+        g.click(81);
+        g.window->shottimer_timer();
+        QVERIFY(g.flying());
+        const std::string inflight = g.window->datafile();
+        for (auto [key, modifiers] : {std::pair{Qt::Key_Z, Qt::ControlModifier},
+                                      std::pair{Qt::Key_Backspace, Qt::NoModifier},
+                                      std::pair{Qt::Key_PageDown, Qt::NoModifier}}) {
+            g.key(key, modifiers);
+        }
+        g.window->undo(); // and not even when asked without a key
+        QVERIFY(g.flying());
+        QCOMPARE(g.window->datafile(), inflight);
+        g.flyout();
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), moved);
+    }
+
+    void nothingisundoneafterawin() {
+        keysgame g;
+        g.play(boardwith({{40, '3'}, {45, '6'}}));
+        g.move(40);
+        g.move(40);
+        QVERIFY(g.window->gamewon());
+        const boardlook won = g.look();
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.look(), won);
+        QVERIFY(g.window->gamewon());
+        // Restart after a win starts afresh: there is nothing to take back.
+        g.window->restart();
+        const boardlook restarted = g.look();
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), restarted);
+    }
+
+    void restartcanbetakenbackwithitshistory() {
+        keysgame g;
+        g.play(playground);
+        const boardlook start = g.look();
+        g.move(21);
+        const boardlook first = g.look();
+        g.move(61);
+        const boardlook second = g.look();
+        g.window->restartcommand()->trigger();
+        QCOMPARE(g.look(), start);
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), second);
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), first);
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        g.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.look(), start);
+    }
+
+    void readinganotherlevelstartsanewhistory() {
+        keysgame g;
+        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground);
+        g.play(playground);
+        g.move(21);
+        g.key(Qt::Key_PageDown);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL2.dat"));
+        const boardlook fresh = g.look();
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.look(), fresh);
+    }
+
+    void pagedownandpageupwalkthelevellist() {
+        keysgame g;
+        // In the list's order, a number counts as a number: 2 comes before 10.
+        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
+        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '2'));
+        g.folder.writelevel(QStringLiteral("LEVEL10.dat"), std::string(400, '3'));
+        g.window->restart();
+        QStringList visited{g.window->levelfile()};
+        for (int i = 0; i < 3; ++i) { // the third one goes past the last
+            g.key(Qt::Key_PageDown);
+            visited << g.window->levelfile();
+        }
+        QCOMPARE(visited, (QStringList{"levels/LEVEL1.dat", "levels/LEVEL2.dat",
+                                       "levels/LEVEL10.dat", "levels/LEVEL10.dat"}));
+        QCOMPARE(g.window->datafile(), std::string(400, '3'));
+        QVERIFY(g.showslevel());
+        g.key(Qt::Key_PageUp);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL2.dat"));
+        g.key(Qt::Key_PageUp);
+        g.key(Qt::Key_PageUp); // before the first: nothing
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+        QCOMPARE(g.window->datafile(), std::string(400, '1'));
+        QVERIFY(g.messages.shown.isEmpty());
+
+        // As if picked: Restart then reads the file it went to.
+        g.key(Qt::Key_PageDown);
+        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '4'));
+        g.window->restart();
+        QCOMPARE(g.window->datafile(), std::string(400, '4'));
+    }
+
+    void awonlevelleadsontothenext() {
+        keysgame g;
+        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground);
+        g.play(boardwith({{40, '3'}, {45, '6'}}));
+        g.move(40);
+        g.move(40);
+        QVERIFY(g.window->gamewon());
+        g.key(Qt::Key_PageDown);
+        QVERIFY(!g.window->gamewon());
+        QCOMPARE(g.window->datafile(), playground);
+        QVERIFY(g.showslevel());
+    }
+
+    void alevelthatcannotbereadleavesthegamewhereitwas() {
+        keysgame g;
+        // Listed as a file, yet every read of it fails, even for root.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"),
+                            g.folder.path(QStringLiteral("levels/LEVEL2.dat"))));
+        g.play(playground);
+        g.move(21);
+        const boardlook moved = g.look();
+        g.key(Qt::Key_PageDown);
+        QCOMPARE(g.messages.texts(), QStringList{"The level file levels/LEVEL2.dat cannot be "
+                                                 "read: Input/output error."});
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+        QCOMPARE(g.look(), moved);
+        g.key(Qt::Key_Z, Qt::ControlModifier); // the history is still there
+        QCOMPARE(g.window->datafile(), playground);
+    }
+
+    void thecurrentlevelgonefromtheliststillleadsonward() {
+        keysgame g;
+        g.folder.writelevel(QStringLiteral("LEVEL3.dat"), std::string(400, '3'));
+        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
+        g.window->restart();
+        QVERIFY(g.folder.remove(QStringLiteral("levels/LEVEL1.dat")));
+        g.folder.writelevel(QStringLiteral("LEVEL0.dat"), std::string(400, '2'));
+        g.key(Qt::Key_PageDown); // LEVEL1 would stand between LEVEL0 and LEVEL3
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL3.dat"));
+    }
+};
+
+QTEST_MAIN(tst_gamekeys)
+#include "tst_gamekeys.moc"
