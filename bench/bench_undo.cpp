@@ -1,0 +1,58 @@
+// Undo and redo in the game on a full board: each puts back the level string and the
+// pictures of all 400 cells.
+#include "benchgame.h"
+#include "figures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // A full board whose top-left rail cannon can be pulled back and forth for ever: each
+    // pull is a move.
+    std::string level = fulllevel();
+    level.replace(0, 4, "kii1");
+    benchgame game(level);
+    mainform& window = *game.window;
+    QCoreApplication::processEvents();
+
+    const int moves = 300;
+    for (int i = 0; i < moves; ++i) {
+        window.squareclicked(i % 2 == 0 ? 2 : 0);
+    }
+    std::vector<double> undos;
+    std::vector<double> redos;
+    for (std::vector<double>* samples : {&undos, &redos}) {
+        for (int i = 0; i < moves; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (samples == &redos && i == 0 && window.moves().canundo()) {
+                std::printf("undo left moves behind\n");
+                return 1;
+            }
+            if (samples == &undos) {
+                window.undo();
+            } else {
+                window.redo();
+            }
+            window.repaint();
+            samples->push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
+    // An even number of pulls leads back to the level as it was read.
+    if (window.moves().canredo() || window.datafile() != level) {
+        std::printf("the moves were not all taken back and made again\n");
+        return 1;
+    }
+    std::printf("undo on a full board, painted: median %.3f ms, 90th percentile %.3f ms over %zu"
+                " (goal: median 2 ms or less)\n",
+                median(undos), percentile(undos, 0.9), undos.size());
+    std::printf("redo on a full board, painted: median %.3f ms, 90th percentile %.3f ms over %zu"
+                " (goal: median 2 ms or less)\n",
+                median(redos), percentile(redos, 0.9), redos.size());
+    return 0;
+}
