@@ -32,6 +32,15 @@ public:
         return table[find(hash, k)] != 0;
     }
 
+    // A lookup waits for memory far more than it computes: these start loading what a
+    // lookup of the hash will read, first its slot, then the board that slot names.
+    void prefetchslot(std::uint64_t hash) const { __builtin_prefetch(&table[home(hash)]); }
+    void prefetchboard(std::uint64_t hash) const {
+        if (const std::uint64_t slot = table[home(hash)]; slot != 0) {
+            __builtin_prefetch(key(std::uint32_t(slot) - 1));
+        }
+    }
+
     // Adds the board unless it was seen before; whether it was added.
     bool insert(std::uint64_t hash, const std::uint64_t* k, std::uint32_t from,
                 std::int16_t byclick) {
@@ -59,9 +68,11 @@ public:
 private:
     static constexpr std::uint64_t tagmask = 0xffffffff00000000ULL;
 
+    std::size_t home(std::uint64_t hash) const { return std::size_t(hash >> (64 - lg)); }
+
     std::size_t find(std::uint64_t hash, const std::uint64_t* k) const {
         const std::size_t last = table.size() - 1;
-        for (std::size_t at = hash >> (64 - lg);; at = (at + 1) & last) {
+        for (std::size_t at = home(hash);; at = (at + 1) & last) {
             const std::uint64_t slot = table[at];
             if (slot == 0 || ((slot & tagmask) == (hash & tagmask) &&
                               std::equal(k, k + w, key(std::uint32_t(slot) - 1)))) {
@@ -113,10 +124,13 @@ struct win {
 
 // Tries every click on a run of boards, one thread's share of a layer; keeps the new boards
 // it reaches that were not seen before the layer began.
-class expander {
+// Aligned, and with buffers made by the thread that uses them, so that two threads never
+// write to one cache line.
+class alignas(64) expander {
 public:
-    explicit expander(const layout& l)
-        : lay(l), before(l.start()), board(l.start()), child(l.words()) {}
+    explicit expander(const layout& l) : lay(l) {}
+    expander(const expander& other) : expander(other.lay) {}
+    expander& operator=(const expander&) = delete;
 
     struct found {
         std::uint64_t hash;
@@ -135,6 +149,15 @@ public:
         keys.clear();
         won.reset();
         expanded = 0;
+        if (before.empty()) {
+            // Made on the thread that uses them, with room to spare at the end.
+            before.reserve(512);
+            before = lay.start();
+            board.reserve(512);
+            board = lay.start();
+            child.resize(lay.words() + 8);
+            changed.reserve(64);
+        }
         const unsigned words = lay.words();
         for (std::size_t b = from; b < to; ++b) {
             if (cancel && cancel->load(std::memory_order_relaxed)) {
@@ -171,17 +194,46 @@ public:
                     board[at] = before[at];
                     moved = true;
                 }
-                if (!moved || !collect || seen.contains(childhash, child.data())) {
-                    continue;
+                if (moved && collect) {
+                    boards.push_back({childhash, std::uint32_t(b), cell});
+                    keys.insert(keys.end(), child.begin(), child.begin() + words);
                 }
-                boards.push_back({childhash, std::uint32_t(b), cell});
-                keys.insert(keys.end(), child.begin(), child.end());
             }
             ++expanded;
         }
+        forgetseen(seen);
     }
 
 private:
+    // Drops the boards found that were seen before, keeping the order of the rest. The
+    // lookups run a few boards behind the loads they need, so that those overlap.
+    void forgetseen(const boardstore& seen) {
+        constexpr std::size_t slotahead = 16;
+        constexpr std::size_t boardahead = 8;
+        const unsigned words = lay.words();
+        const std::size_t n = boards.size();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + slotahead < n) {
+                seen.prefetchslot(boards[i + slotahead].hash);
+            }
+            if (i + boardahead < n) {
+                seen.prefetchboard(boards[i + boardahead].hash);
+            }
+            const std::uint64_t* key = keys.data() + i * words;
+            if (seen.contains(boards[i].hash, key)) {
+                continue;
+            }
+            if (kept != i) {
+                boards[kept] = boards[i];
+                std::copy(key, key + words, keys.begin() + std::ptrdiff_t(kept * words));
+            }
+            ++kept;
+        }
+        boards.resize(kept);
+        keys.resize(kept * words);
+    }
+
     const layout& lay;
     std::string before; // the board being expanded
     std::string board;  // the same, clicked, then put back
@@ -281,6 +333,9 @@ result solve(std::string_view level, const options& opts) {
             for (std::size_t k = 0; k < shares && !full; ++k) {
                 const expander& w = workers[k];
                 for (std::size_t i = 0; i < w.boards.size(); ++i) {
+                    if (i + 8 < w.boards.size()) {
+                        seen.prefetchslot(w.boards[i + 8].hash);
+                    }
                     const auto& f = w.boards[i];
                     const std::uint64_t* key = w.keys.data() + i * words;
                     if (seen.size() < limit) {
