@@ -75,10 +75,20 @@ private:
         for (std::size_t at = home(hash);; at = (at + 1) & last) {
             const std::uint64_t slot = table[at];
             if (slot == 0 || ((slot & tagmask) == (hash & tagmask) &&
-                              std::equal(k, k + w, key(std::uint32_t(slot) - 1)))) {
+                              same(k, key(std::uint32_t(slot) - 1)))) {
                 return at;
             }
         }
+    }
+
+    // Most boards take a word or two: a loop beats a call to memcmp.
+    bool same(const std::uint64_t* a, const std::uint64_t* b) const {
+        for (unsigned i = 0; i < w; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void grow() {
