@@ -129,9 +129,12 @@ public:
     progressline& operator=(const progressline&) = delete;
 
     void operator()(const progress& p) {
-        if (!terminal || std::chrono::steady_clock::now() - began < std::chrono::seconds(1)) {
+        using namespace std::chrono_literals;
+        const auto now = std::chrono::steady_clock::now();
+        if (!terminal || now - began < 1s || now - shown < 100ms) {
             return;
         }
+        shown = now;
         err << "\r" << level << ": " << p.boards << " boards seen, depth " << p.depth << std::flush;
         shownonce = true;
     }
@@ -142,6 +145,7 @@ private:
     bool terminal;
     bool shownonce = false;
     std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point shown; // when the line was last written
 };
 
 int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
