@@ -290,7 +290,7 @@ result solve(std::string_view level, const options& opts) {
     const unsigned threads =
         opts.threads ? opts.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<expander> workers(threads, expander(lay));
-    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, long(noparent - 1)));
+    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
     std::size_t layerbegin = 0;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -33,12 +34,12 @@ std::string drawn(std::initializer_list<std::string_view> rows) {
 
 // The obvious search, with nothing made compact or fast: every click on every cell of
 // every board, through the rules' own whole-flight call. The fewest clicks that win, or -1;
-// and how many boards it saw.
+// and how many boards it saw, or -1 when there were more than most.
 struct plainanswer {
     int par = -1;
     long boards = 0;
 };
-plainanswer plainsearch(const std::string& level) {
+plainanswer plainsearch(const std::string& level, long most = 1'000'000) {
     std::deque<std::pair<std::string, int>> open{{level, 0}};
     std::unordered_set<std::string> seen{level};
     while (!open.empty()) {
@@ -55,6 +56,9 @@ plainanswer plainsearch(const std::string& level) {
                 }
             }
             if (seen.insert(next).second) {
+                if (long(seen.size()) > most) {
+                    return {-1, -1};
+                }
                 open.emplace_back(std::move(next), clicks + 1);
             }
         }
@@ -166,6 +170,40 @@ private slots:
         QCOMPARE(res.what, kind::unsolvable);
         QCOMPARE(res.boards, plain.boards);
         QCOMPARE(res.expanded, plain.boards);
+    }
+
+    // Small patches of random tiles, on one to three threads: the same par, or for an
+    // unsolvable patch the same number of boards, as the plain search.
+    void agreeswithaplainsearchonrandomlevels() {
+        std::mt19937 random(20261224);
+        const std::string codes = "00000000000123456678abcdefghijklmnos7";
+        int compared = 0;
+        for (int round = 0; round < 300; ++round) {
+            std::string level(400, '0');
+            const int width = 4 + int(random() % 4);
+            const int height = 4 + int(random() % 4);
+            const int top = int(random() % unsigned(20 - height));
+            const int left = int(random() % unsigned(20 - width));
+            for (int row = top; row < top + height; ++row) {
+                for (int column = left; column < left + width; ++column) {
+                    level[std::size_t(at(row, column))] = codes[random() % codes.size()];
+                }
+            }
+            const plainanswer plain = plainsearch(level, 3000);
+            if (plain.boards < 0) {
+                continue; // too big to search the plain way
+            }
+            ++compared;
+            const search::result res = search::solve(level, threads(1 + unsigned(round % 3)));
+            const QByteArray shown = QByteArray::fromStdString(level);
+            if (plain.par < 0) {
+                QVERIFY2(res.what == kind::unsolvable && res.boards == plain.boards, shown);
+            } else {
+                QVERIFY2(res.what == kind::solved && int(res.clicks.size()) == plain.par, shown);
+                QVERIFY2(winsexactly(level, res.clicks), shown);
+            }
+        }
+        QVERIFY(compared > 200);
     }
 
     void nomovesisunsolvable() {
