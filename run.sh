@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game (./run.sh) or the editor (./run.sh zarpoedit) from the
-# repository root, where levels/ and pictures/ are.
+# Sets up, builds and starts the game (./run.sh), the editor (./run.sh zarpoedit) or the
+# solver (./run.sh zarposolve ARGS...) from the repository root, where levels/ and pictures/
+# are.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -8,8 +9,12 @@ tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 case "${1:-zarpo}" in
 zarpo) exec build/game/zarpo ;;
 zarpoedit) exec build/editor/zarpoedit ;;
+zarposolve)
+    shift
+    exec build/solver/zarposolve "$@"
+    ;;
 *)
-    echo "usage: ./run.sh [zarpo|zarpoedit]" >&2
+    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...]" >&2
     exit 2
     ;;
 esac

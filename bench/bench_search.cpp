@@ -1,0 +1,88 @@
+// The search: boards expanded per second over a search of more than a million boards, the
+// memory each board seen takes, and the time to solve every level in levels/.
+#include "levelfile.h"
+#include "search.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// Ten fixed cannons, all facing up, in two rows of five three cells apart: each cannon's
+// shot turns the cannon next to it in the way it faces, or runs off the board. No exit, so
+// the search sees every one of the 4^10 boards before it calls the level unsolvable.
+std::string cannonfield() {
+    std::string level(400, '0');
+    for (const int row : {2, 5}) {
+        for (const int column : {2, 5, 8, 11, 14}) {
+            level[std::size_t(row * 20 + column)] = '2';
+        }
+    }
+    return level;
+}
+
+double seconds(clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+int main() {
+    const std::string field = cannonfield();
+    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+    for (const unsigned threads : {1u, 2u, machine}) {
+        if (threads == machine && machine <= 2) {
+            break;
+        }
+        search::options opts;
+        opts.threads = threads;
+        opts.maxboards = 10'000'000;
+        double best = 0;
+        search::result res;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = clock::now();
+            res = search::solve(field, opts);
+            const double s = seconds(clock::now() - start);
+            best = std::max(best, double(res.expanded) / s);
+        }
+        if (res.what != search::result::kind::unsolvable || res.boards < 1'000'000) {
+            std::printf("the cannon field is broken: %ld boards\n", res.boards);
+            return 1;
+        }
+        std::printf("search on %u thread%s: %.2f million boards expanded per second (%ld boards,"
+                    " best of 3; goal: 1 million or more)\n",
+                    threads, threads == 1 ? "" : "s", best / 1e6, res.expanded);
+        if (threads == 1) {
+            std::printf("memory: %.1f bytes per board seen (%ld boards, %.1f MB)\n",
+                        double(res.bytes) / double(res.boards), res.boards,
+                        double(res.bytes) / 1e6);
+        }
+    }
+
+    const std::string folder = ZARPO_SOURCE_DIR "/levels";
+    const levelfile::listresult list = levelfile::listlevels(folder);
+    if (!list.ok) {
+        std::printf("cannot list %s: %s\n", folder.c_str(), list.error.c_str());
+        return 1;
+    }
+    const auto start = clock::now();
+    int solved = 0;
+    for (const std::string& name : list.names) {
+        const levelfile::readresult file = levelfile::readlevel(folder + "/" + name);
+        const auto one = clock::now();
+        const search::result res = search::solve(file.level);
+        if (res.what == search::result::kind::solved) {
+            ++solved;
+        }
+        std::printf("  %s: %s, %zu clicks, %ld boards, %.3f s\n", name.c_str(),
+                    res.what == search::result::kind::solved ? "solved" : "NOT SOLVED",
+                    res.clicks.size(), res.boards, seconds(clock::now() - one));
+    }
+    std::printf("shipped levels: %d of %zu solved in %.3f s on %u threads (goal: under 2 s)\n",
+                solved, list.names.size(), seconds(clock::now() - start), machine);
+    return 0;
+}

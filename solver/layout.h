@@ -1,0 +1,69 @@
+// How the search stores a board: only the cells that can ever change, each in as few bits as
+// the codes it can ever hold need, packed into 64-bit words; and the Zobrist keys that let a
+// board's hash follow the few cells a click changes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace search {
+
+class layout {
+public:
+    // level: 400 tile codes (characters past the 400th are no cells and are left out).
+    explicit layout(std::string_view level);
+
+    // 64-bit words one board takes.
+    unsigned words() const { return nwords; }
+    // The level with every cell that can change as it started.
+    const std::string& start() const { return first; }
+    // The cells a click can act on: those that can ever hold a cannon or a rail.
+    const std::vector<std::int16_t>& clickable() const { return clicks; }
+    // Whether a cell's code can ever change.
+    bool changes(std::int16_t cell) const { return cellfield[std::size_t(cell)] >= 0; }
+
+    void encode(std::string_view board, std::uint64_t* key) const;
+    // Writes the changing cells into board, which must already hold the fixed ones.
+    void decode(const std::uint64_t* key, std::string& board) const;
+    // Sets one changing cell of key to code.
+    void set(std::uint64_t* key, std::int16_t cell, char code) const {
+        const field& f = fields[std::size_t(cellfield[std::size_t(cell)])];
+        std::uint64_t& w = key[f.word];
+        w = (w & ~(f.mask << f.shift)) | (std::uint64_t(f.value[slot(code)]) << f.shift);
+    }
+
+    // The Zobrist key of a code in a cell, and the hash of a whole board: the exclusive or
+    // of the keys of its changing cells.
+    std::uint64_t zobrist(std::int16_t cell, char code) const {
+        return keys[std::size_t(cell) * 32 + slot(code)];
+    }
+    std::uint64_t hash(std::string_view board) const;
+
+    // Bits of the board the cells that change take up.
+    unsigned bits() const { return nbits; }
+
+private:
+    static std::uint8_t slot(char code) { return slots[static_cast<unsigned char>(code)]; }
+    static const std::array<std::uint8_t, 256> slots;
+
+    struct field {
+        std::int16_t cell;
+        std::uint8_t word;
+        std::uint8_t shift;
+        std::uint64_t mask;
+        std::array<char, 32> code;          // by stored value
+        std::array<std::uint8_t, 32> value; // by tile slot
+    };
+    std::vector<field> fields;
+    std::array<std::int16_t, 400> cellfield{}; // -1 for a cell that never changes
+    std::vector<std::uint64_t> keys;           // 32 per cell, by tile slot
+    std::vector<std::int16_t> clicks;
+    std::string first;
+    unsigned nwords = 1;
+    unsigned nbits = 0;
+};
+
+} // namespace search

@@ -1,0 +1,245 @@
+// zarposolve's command line: the lines it prints for each level file and its exit status,
+// bad files among good ones, replays with --play, and the usage.
+#include "boards.h"
+#include "command.h"
+#include "testfolder.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+// A board written as rows in which a space is floor.
+std::string drawn(std::initializer_list<std::string_view> rows) {
+    std::string b = board(rows);
+    std::replace(b.begin(), b.end(), ' ', '0');
+    return b;
+}
+
+struct ran {
+    int status;
+    QString out;
+    QString err;
+};
+
+ran run(const QStringList& args, bool terminal = false) {
+    std::vector<std::string> list;
+    for (const QString& a : args) {
+        list.push_back(a.toStdString());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = search::solvecommand(list, out, err, terminal);
+    return {status, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+}
+
+const QString usagestart = QStringLiteral("usage: zarposolve ");
+
+// A board as --play prints it.
+QString rowsof(const std::string& level) {
+    QString text;
+    for (int row = 0; row < 20; ++row) {
+        text += QString::fromStdString(level.substr(std::size_t(row * 20), 20)) + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+class tst_solvecommand : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testfolder> folder;
+
+private slots:
+    // The levels every test plays, in levels/ of a working folder of their own.
+    void initTestCase() {
+        folder = std::make_unique<testfolder>();
+        // Open the exit at cell 47, then win through it.
+        folder->writelevel(QStringLiteral("open.dat"), drawn({"", "", "3      6"}));
+        // The rail cannon at 103 must be pulled to 105, under the exit at 45.
+        folder->writelevel(QStringLiteral("rail.dat"), drawn({"", "", "     6", "", "", "   kii"}));
+        // A box in the way, to be pushed up by the cannon below it first.
+        folder->writelevel(QStringLiteral("push.dat"),
+                           drawn({"", "", "", "", "", "  3   o   6", "", "", "      2"}));
+        // A two-hit wall in front of the exit: four clicks, one new board each.
+        folder->writelevel(QStringLiteral("wall.dat"), drawn({"", "3 a  6"}));
+        // Nothing but a cannon facing the border.
+        folder->writelevel(QStringLiteral("stuck.dat"), drawn({"2", "", "     6"}));
+        std::string bad = drawn({"3  6"});
+        bad[37] = 'x';
+        folder->writelevel(QStringLiteral("bad.dat"), bad);
+        folder->writelevel(QStringLiteral("short.dat"), drawn({"3  6"}).substr(0, 123));
+        folder->writelevel(QStringLiteral("badshot.dat"), drawn({"3  x", "", "3  6"}));
+    }
+    void cleanupTestCase() { folder.reset(); }
+
+    void printsalineforeachfile_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("status");
+        QTest::newRow("solvable: the clicks of a shortest win")
+            << QStringList{"levels/open.dat"} << "levels/open.dat: solvable in 2 clicks: 40 40\n"
+            << 0;
+        QTest::newRow("a rail pull first") << QStringList{"levels/rail.dat"}
+                                           << "levels/rail.dat: solvable in 3 clicks: 105 105 105\n"
+                                           << 0;
+        QTest::newRow("a push first") << QStringList{"levels/push.dat"}
+                                      << "levels/push.dat: solvable in 3 clicks: 166 102 102\n"
+                                      << 0;
+        QTest::newRow("unsolvable")
+            << QStringList{"levels/stuck.dat"} << "levels/stuck.dat: unsolvable\n"
+            << 1;
+        QTest::newRow("given up under a tiny limit")
+            << QStringList{"--max-boards", "3", "levels/wall.dat"}
+            << "levels/wall.dat: gave up after 3 boards\n"
+            << 1;
+        QTest::newRow("the limit written with an equals sign")
+            << QStringList{"--max-boards=4", "levels/wall.dat"}
+            << "levels/wall.dat: solvable in 4 clicks: 20 20 20 20\n"
+            << 0;
+        QTest::newRow("several files, in order; any unsolved one fails")
+            << QStringList{"levels/open.dat", "levels/stuck.dat", "levels/rail.dat"}
+            << "levels/open.dat: solvable in 2 clicks: 40 40\nlevels/stuck.dat: unsolvable\n"
+               "levels/rail.dat: solvable in 3 clicks: 105 105 105\n"
+            << 1;
+        QTest::newRow("a file named like an option, after --")
+            << QStringList{"--", "levels/open.dat"}
+            << "levels/open.dat: solvable in 2 clicks: 40 40\n"
+            << 0;
+    }
+    void printsalineforeachfile() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        QFETCH(int, status);
+        // On a terminal too: a search that ends within a second shows no progress.
+        const ran r = run(args, true);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, status);
+    }
+
+    void abadfileisnamedandtheothersstillsolved_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("a character that is no tile code")
+            << "levels/bad.dat"
+            << "zarposolve: levels/bad.dat: cell 37 holds 'x', which is no tile code\n";
+        QTest::newRow("a short file")
+            << "levels/short.dat"
+            << "zarposolve: levels/short.dat: cell 123 is missing: the file holds 123 cells, "
+               "not 400\n";
+        QTest::newRow("no such file")
+            << "levels/none.dat"
+            << "zarposolve: levels/none.dat cannot be read: No such file or directory\n";
+        QTest::newRow("a folder") << "levels"
+                                  << "zarposolve: levels cannot be read: Is a directory\n";
+    }
+    void abadfileisnamedandtheothersstillsolved() {
+        QFETCH(QString, file);
+        QFETCH(QString, err);
+        const ran r = run({"levels/stuck.dat", file, "levels/open.dat"});
+        QCOMPARE(r.out, "levels/stuck.dat: unsolvable\n"
+                        "levels/open.dat: solvable in 2 clicks: 40 40\n");
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.status, 2);
+    }
+
+    void playsclicksasthegamedoes_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("board"); // as printed: 20 rows of 20 codes
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("status");
+        const QString pulledandopened = rowsof(drawn({"", "", "     7", "", "", "   iik"}));
+        const QString untouched = rowsof(drawn({"", "", "     6", "", "", "   kii"}));
+        QTest::newRow("pulled, then the exit opened and won")
+            << "105 105 105" << pulledandopened << "won" << 0;
+        QTest::newRow("clicks after the win are ignored")
+            << "105 105 105 104 103" << pulledandopened << "won" << 0;
+        QTest::newRow("only pulled")
+            << " 105  " << rowsof(drawn({"", "", "     6", "", "", "   iik"})) << "not won" << 1;
+        QTest::newRow("no clicks") << "" << untouched << "not won" << 1;
+        QTest::newRow("clicks on floor change nothing") << "0 399" << untouched << "not won" << 1;
+    }
+    void playsclicksasthegamedoes() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, board);
+        QFETCH(QString, verdict);
+        QFETCH(int, status);
+        const ran r = run({"--play", clicks, "levels/rail.dat"});
+        QCOMPARE(r.out, board + verdict + u'\n');
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, status);
+    }
+
+    void playshowscellsthatarenocodes() {
+        std::string level = drawn({"3  6"});
+        level[21] = '\n';
+        level[22] = 'Z';
+        folder->writelevel(QStringLiteral("odd.dat"), level.substr(0, 390));
+        const ran r = run({"--play", "0", "levels/odd.dat"});
+        const QStringList lines = r.out.split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("30070000000000000000"));
+        QCOMPARE(lines.value(1), QStringLiteral("0?Z00000000000000000"));
+        QCOMPARE(lines.value(19), QStringLiteral("0000000000??????????"));
+        QCOMPARE(lines.value(20), QStringLiteral("not won"));
+        QCOMPARE(r.status, 1);
+    }
+
+    void playfailsonashotthatmeetsnocode() {
+        const ran r = run({"--play", "40 0", "levels/badshot.dat"});
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, "zarposolve: levels/badshot.dat: the shot from cell 0 entered cell 3, "
+                        "which holds 'x', no tile code\n");
+        QCOMPARE(r.status, 2);
+    }
+
+    void wrongcommandlines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("err"); // after the usage, if anything
+        QTest::newRow("nothing") << QStringList{} << "";
+        QTest::newRow("an unknown option") << QStringList{"--fast", "levels/open.dat"} << "";
+        QTest::newRow("a limit with no number") << QStringList{"--max-boards"} << "";
+        QTest::newRow("a limit of no boards")
+            << QStringList{"--max-boards", "0", "levels/open.dat"} << "";
+        QTest::newRow("a limit that is no number")
+            << QStringList{"--max-boards", "many", "levels/open.dat"} << "";
+        QTest::newRow("a limit and no level") << QStringList{"--max-boards", "10"} << "";
+        QTest::newRow("play with no clicks and no level") << QStringList{"--play"} << "";
+        QTest::newRow("play with no level") << QStringList{"--play", "1 2"} << "";
+        QTest::newRow("play with two levels")
+            << QStringList{"--play", "1", "levels/open.dat", "levels/rail.dat"} << "";
+        QTest::newRow("play a cell off the board")
+            << QStringList{"--play", "40 400", "levels/open.dat"}
+            << "zarposolve: 400 is no cell: clicks are cells 0 to 399\n";
+        QTest::newRow("play a click that is no number")
+            << QStringList{"--play", "40,40", "levels/open.dat"}
+            << "zarposolve: 40,40 is no cell: clicks are cells 0 to 399\n";
+    }
+    void wrongcommandlines() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, err);
+        const ran r = run(args);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, QString());
+        if (err.isEmpty()) {
+            QVERIFY2(r.err.startsWith(usagestart), qPrintable(r.err));
+        } else {
+            QCOMPARE(r.err, err);
+        }
+    }
+
+    void helpprintstheusage() {
+        const ran r = run({"--help"});
+        QVERIFY(r.out.startsWith(usagestart));
+        QVERIFY(r.out.contains(QStringLiteral("--max-boards B")));
+        QVERIFY(r.out.contains(QStringLiteral("--play")));
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_solvecommand)
+#include "tst_solvecommand.moc"
