@@ -4,6 +4,7 @@
 #include "busypointer.h"
 #include "fileform.h"
 #include "keycommand.h"
+#include "levelcheck.h"
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
@@ -33,7 +34,8 @@ editform::editform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       store(store), messages(messages), levelpix(new boardview(boardview::editorlayout)),
-      drawer(*levelpix, store, messages, answer) {
+      drawer(*levelpix, store, messages, answer),
+      check(std::make_unique<levelcheck>(*this, messages)) {
     setWindowTitle(QStringLiteral("Zarpo Level Editor"));
 
     QMenu* filemenu = menuBar()->addMenu(QStringLiteral("File"));
@@ -63,6 +65,7 @@ editform::editform(const storepixform& store, messenger& messages)
     connect(levelpix, &boardview::strokeended, this, &editform::endstroke);
     addkeycommand(this, {QKeySequence::Undo}, &editform::undo);
     addkeycommand(this, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &editform::redo);
+    addkeycommand(this, {Qt::Key_F5}, &editform::checklevel);
 
     // Palette entry 0 stays empty: it stands for the floor.
     for (int k = 1; k < tiles::count; ++k) {
@@ -155,6 +158,11 @@ void editform::undo() {
 void editform::redo() {
     endstroke();
     goback(history.redo(now()));
+}
+
+void editform::checklevel() {
+    endstroke();
+    check->run(datafile);
 }
 
 void editform::goback(const std::optional<boardstate>& state) {

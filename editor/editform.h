@@ -18,6 +18,7 @@
 class QAction;
 class boardview;
 class fileform;
+class levelcheck;
 class messenger;
 class picturecell;
 class saveform;
@@ -48,6 +49,7 @@ public:
     picturecell& paintblock() const { return *preview; }
     fileform* picker() const { return filepicker.get(); }
     saveform* savedialog() const { return savebox.get(); }
+    levelcheck& checker() const { return *check; }
 
     QAction* newcommand() const { return newaction; }
     QAction* opencommand() const { return openaction; }
@@ -63,9 +65,11 @@ public slots:
     void savelevel();
     void exitprog();
 
-    // By keys alone: take back the last stroke, New or Open, and make it again.
+    // By keys alone: take back the last stroke, New or Open, and make it again; check
+    // whether the board can be won.
     void undo();
     void redo();
+    void checklevel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +92,7 @@ private:
     QAction* exitaction;
     std::unique_ptr<fileform> filepicker;
     std::unique_ptr<saveform> savebox;
+    std::unique_ptr<levelcheck> check;
     boardhistory history;
     std::optional<boardstate> stroke; // the board before the stroke being painted
 };

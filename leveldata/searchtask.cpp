@@ -1,0 +1,71 @@
+#include "searchtask.h"
+
+#include <QThread>
+
+QString cellname(std::int16_t cell) {
+    return QStringLiteral("(%1, %2)").arg(cell / 20 + 1).arg(cell % 20 + 1);
+}
+
+QString badcellmessage(const search::result& result) {
+    if (!result.badchar) {
+        return QStringLiteral("Cell %1 has no code: the level ends before it.")
+            .arg(cellname(result.badcell));
+    }
+    return QStringLiteral("Cell %1 holds \"%2\", which is no tile code.")
+        .arg(cellname(result.badcell), QString(QChar::fromLatin1(*result.badchar)));
+}
+
+searchtask::searchtask(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<search::result>();
+}
+
+searchtask::~searchtask() {
+    cancel();
+}
+
+void searchtask::start(std::string level, long maxboards) {
+    cancel();
+    stop = std::make_shared<std::atomic<bool>>(false);
+    const unsigned mine = generation;
+    search::options options;
+    options.maxboards = maxboards;
+    options.cancel = stop.get();
+    options.onprogress = [this, mine](const search::progress& now) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, mine, now] {
+                if (mine == generation) {
+                    emit progressed(now.boards, now.depth);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    // The flag lives as long as the thread that reads it, whatever happens to this task.
+    worker = QThread::create([this, mine, level = std::move(level), options, keep = stop] {
+        const search::result result = search::solve(level, options);
+        QMetaObject::invokeMethod(
+            this, [this, mine, result] { done(mine, result); }, Qt::QueuedConnection);
+    });
+    worker->start();
+}
+
+void searchtask::done(unsigned mine, const search::result& result) {
+    if (mine != generation) {
+        return; // cancelled or replaced: its answer no longer counts
+    }
+    worker->wait();
+    delete worker;
+    worker = nullptr;
+    ++generation;
+    emit finished(result);
+}
+
+void searchtask::cancel() {
+    ++generation;
+    if (worker) {
+        stop->store(true);
+        worker->wait();
+        delete worker;
+        worker = nullptr;
+    }
+}

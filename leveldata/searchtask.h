@@ -1,0 +1,51 @@
+// The search for the fewest clicks that win, run off the window's event thread: the game's
+// hint and the editor's Check. One search at a time; starting another, or cancelling, stops
+// the one that runs and drops its answer.
+#pragma once
+
+#include "search.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+class QThread;
+
+Q_DECLARE_METATYPE(search::result)
+
+// A cell as the user counts it: "(row, column)", both from 1.
+QString cellname(std::int16_t cell);
+
+// What a search that met a code that is no tile code says of it: which cell, and what it
+// holds, or that the level ends before it.
+QString badcellmessage(const search::result& result);
+
+class searchtask : public QObject {
+    Q_OBJECT
+
+public:
+    explicit searchtask(QObject* parent = nullptr);
+    ~searchtask() override;
+
+    void start(std::string level, long maxboards = search::options{}.maxboards);
+    // Stops the search at once; nothing of it is reported.
+    void cancel();
+    bool running() const { return worker != nullptr; }
+
+signals:
+    // On the window's thread, now and then while the search runs.
+    void progressed(long boards, int depth);
+    // On the window's thread, once, for a search that was neither cancelled nor replaced.
+    void finished(const search::result& result);
+
+private:
+    void done(unsigned generation, const search::result& result);
+
+    QThread* worker = nullptr;
+    std::shared_ptr<std::atomic<bool>> stop;
+    unsigned generation = 0; // of the search whose answers count
+};
