@@ -41,6 +41,11 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &mainform::redo);
     addkeycommand(this, {Qt::Key_PageDown}, &mainform::nextlevel);
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
+    addkeycommand(this, {Qt::Key_H}, &mainform::hint);
+    connect(&hints, &searchtask::finished, this, &mainform::showhint);
+    hintframe.setSingleShot(true);
+    hintframe.setInterval(hintmilliseconds);
+    connect(&hintframe, &QTimer::timeout, this, [this] { squares->markcell(-1); });
 
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
     timer.setInterval(tickmilliseconds);
@@ -55,6 +60,7 @@ mainform::~mainform() = default;
 
 bool mainform::readandshow(const QString& path) {
     return readlevelfile(path, messages, [&](std::string&& read) {
+        forgethint();
         won = false;
         levelpath = path;
         level = std::move(read);
@@ -104,6 +110,7 @@ void mainform::redo() {
 
 void mainform::goback(const std::optional<boardstate>& state) {
     if (state) {
+        forgethint();
         level = state->level;
         squares->showall(state->pictures);
     }
@@ -115,6 +122,41 @@ void mainform::nextlevel() {
 
 void mainform::previouslevel() {
     steplevel(false);
+}
+
+void mainform::hint() {
+    if (!timer.isActive() && !won) {
+        hints.start(level);
+    }
+}
+
+void mainform::forgethint() {
+    hints.cancel();
+    hintframe.stop();
+    squares->markcell(-1);
+}
+
+void mainform::showhint(const search::result& result) {
+    using kind = search::result::kind;
+    switch (result.what) {
+    case kind::solved:
+        squares->markcell(result.clicks.front());
+        hintframe.start();
+        return;
+    case kind::unsolvable:
+        messages.tell(QStringLiteral("No win is possible from here any more. Undo the last "
+                                     "moves (Ctrl+Z) or Restart the level."));
+        return;
+    case kind::gaveup:
+        messages.tell(
+            QStringLiteral("The search for a hint gave up after %1 boards.").arg(result.boards));
+        return;
+    case kind::badcode:
+        messages.tell(QStringLiteral("No hint: ") + badcellmessage(result));
+        return;
+    case kind::cancelled:
+        return;
+    }
 }
 
 void mainform::steplevel(bool forward) {
@@ -168,6 +210,9 @@ void mainform::squareclicked(std::int16_t index) {
     }
     boardstate before = now();
     const rules::clickresult click = rules::click(level, index);
+    if (click.action != rules::clickresult::kind::nothing) {
+        forgethint(); // it was for the board before this move
+    }
     flying.shotpos = click.shotpos;
     switch (click.action) {
     case rules::clickresult::kind::fire:

@@ -6,6 +6,7 @@
 #include "celldrawer.h"
 #include "flight.h"
 #include "levelowner.h"
+#include "searchtask.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -28,6 +29,7 @@ public:
     static constexpr QSize clientsize{496, 491};
     static constexpr QPoint position{49, 43};
     static constexpr int tickmilliseconds = 50;
+    static constexpr int hintmilliseconds = 1000;
 
     // The store must have been filled; the first level is bound but not read.
     mainform(const storepixform& store, messenger& messages);
@@ -48,6 +50,7 @@ public:
     QAction* opencommand() const { return openaction; }
     QAction* exitcommand() const { return exitaction; }
     const boardhistory& moves() const { return history; }
+    const searchtask& hintsearch() const { return hints; }
 
 public slots:
     void restart();
@@ -62,6 +65,9 @@ public slots:
     void redo();
     void nextlevel();
     void previouslevel();
+    // Frames, for a second, the cell whose click begins a shortest win from the board as it
+    // is now, or says that no win is left. Searched off the event thread.
+    void hint();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +81,8 @@ private:
     boardstate now() const { return {level, squares->allpictures()}; }
     void goback(const std::optional<boardstate>& state);
     void steplevel(bool forward);
+    void showhint(const search::result& result);
+    void forgethint();
 
     messenger& messages;
     boardview* squares;
@@ -92,4 +100,6 @@ private:
     rules::flight flying;
     boardhistory history;
     std::optional<boardstate> beforeshot; // the board before the shot in flight
+    searchtask hints;
+    QTimer hintframe;
 };

@@ -9,22 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-// Twelve cannons facing up, each shot turning the cannon beside it: millions of boards and
-// no exit, so the search runs for seconds.
-std::string cannonfield() {
-    std::string level(400, '0');
-    for (const int row : {2, 5, 8}) {
-        for (const int column : {2, 5, 8, 11}) {
-            level[std::size_t(row * 20 + column)] = '2';
-        }
-    }
-    return level;
-}
-
-} // namespace
-
 class tst_editcheck : public QObject {
     Q_OBJECT
 

@@ -20,6 +20,10 @@ const std::string playground = board({
     "1111111111",
 });
 
+// The cannon in row 2 opens the exit and then wins; the cannon on top only pushes the box
+// down into the shot's way, where it jams against the exit: the level is lost.
+const std::string jam = board({"11141111", "111o1111", "13000611", "11111111"}, '1');
+
 struct keysgame : gamewindow {
     boardlook look() const { return {window->datafile(), window->board()}; }
 
@@ -253,6 +257,70 @@ private slots:
         g.folder.writelevel(QStringLiteral("LEVEL0.dat"), std::string(400, '2'));
         g.key(Qt::Key_PageDown); // LEVEL1 would stand between LEVEL0 and LEVEL3
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL3.dat"));
+    }
+
+    void ahintframesthefirstclickofashortestwin() {
+        keysgame g;
+        g.play(jam);
+        const boardlook before = g.look();
+        g.key(Qt::Key_H);
+        QTRY_COMPARE(g.window->board().markedcell(), std::int16_t(41));
+        QCOMPARE(g.look(), before); // the cell keeps its picture under the frame
+        QVERIFY(g.messages.shown.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(g.window->board().markedcell(), std::int16_t(-1),
+                                  mainform::hintmilliseconds * 3);
+        g.move(41);
+        g.key(Qt::Key_H);
+        QTRY_COMPARE(g.window->board().markedcell(), std::int16_t(41));
+    }
+
+    void ahintonalostboardsayssoandpointstoundo() {
+        keysgame g;
+        g.play(jam);
+        g.move(3);
+        g.key(Qt::Key_H);
+        QTRY_COMPARE(g.messages.shown.size(), 1);
+        QVERIFY(g.messages.shown[0].text.startsWith(
+            QStringLiteral("No win is possible from here any more.")));
+        QVERIFY(g.messages.shown[0].text.contains(QStringLiteral("Undo")));
+        QVERIFY(g.messages.shown[0].text.contains(QStringLiteral("Restart")));
+        QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
+    }
+
+    void amovewhileahintissearcheddropsitsanswer_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("a move") << "move";
+        QTest::newRow("an undo") << "undo";
+        QTest::newRow("another level") << "next";
+    }
+    void amovewhileahintissearcheddropsitsanswer() {
+        QFETCH(QString, then);
+        keysgame g;
+        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), jam);
+        g.play(cannonfield());
+        g.move(102); // turns the cannon above it: a move to undo
+        g.key(Qt::Key_H);
+        QVERIFY(g.window->hintsearch().running());
+        if (then == QStringLiteral("move")) {
+            g.move(105);
+        } else if (then == QStringLiteral("undo")) {
+            g.key(Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            g.key(Qt::Key_PageDown);
+        }
+        QVERIFY(!g.window->hintsearch().running());
+        QCoreApplication::processEvents(); // whatever the search posted has arrived
+        QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
+        QVERIFY(g.messages.shown.isEmpty());
+    }
+
+    void nohintafterawin() {
+        keysgame g;
+        g.play(boardwith({{40, '3'}, {45, '6'}}));
+        g.move(40);
+        g.move(40);
+        g.key(Qt::Key_H);
+        QVERIFY(!g.window->hintsearch().running());
     }
 };
 

@@ -25,3 +25,15 @@ inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, 
     }
     return level;
 }
+
+// Twelve cannons facing up in three rows, each shot turning the cannon it meets, and no exit:
+// millions of boards, so that a search runs for seconds.
+inline std::string cannonfield() {
+    std::string level(400, '0');
+    for (const int row : {2, 5, 8}) {
+        for (const int column : {2, 5, 8, 11}) {
+            level[std::size_t(row * 20 + column)] = '2';
+        }
+    }
+    return level;
+}
