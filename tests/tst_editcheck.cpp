@@ -6,7 +6,6 @@
 
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 class tst_editcheck : public QObject {
