@@ -74,8 +74,8 @@ private:
         const std::size_t last = table.size() - 1;
         for (std::size_t at = home(hash);; at = (at + 1) & last) {
             const std::uint64_t slot = table[at];
-            if (slot == 0 || ((slot & tagmask) == (hash & tagmask) &&
-                              same(k, key(std::uint32_t(slot) - 1)))) {
+            if (slot == 0 ||
+                ((slot & tagmask) == (hash & tagmask) && same(k, key(std::uint32_t(slot) - 1)))) {
                 return at;
             }
         }
