@@ -74,8 +74,8 @@ private:
         const std::size_t last = table.size() - 1;
         for (std::size_t at = home(hash);; at = (at + 1) & last) {
             const std::uint64_t slot = table[at];
-            if (slot == 0 || ((slot & tagmask) == (hash & tagmask) &&
-                              same(k, key(std::uint32_t(slot) - 1)))) {
+            if (slot == 0 ||
+                ((slot & tagmask) == (hash & tagmask) && same(k, key(std::uint32_t(slot) - 1)))) {
                 return at;
             }
         }
@@ -198,11 +198,15 @@ public:
                     if (board[at] == before[at]) {
                         continue;
                     }
+                    // The layout holds every cell any click can change; were it to miss
+                    // one, the key has no room for it, and must not be written past.
                     assert(lay.changes(c));
-                    childhash ^= lay.zobrist(c, before[at]) ^ lay.zobrist(c, board[at]);
-                    lay.set(child.data(), c, board[at]);
+                    if (lay.changes(c)) {
+                        childhash ^= lay.zobrist(c, before[at]) ^ lay.zobrist(c, board[at]);
+                        lay.set(child.data(), c, board[at]);
+                        moved = true;
+                    }
                     board[at] = before[at];
-                    moved = true;
                 }
                 if (moved && collect) {
                     boards.push_back({childhash, std::uint32_t(b), cell});
