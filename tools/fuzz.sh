@@ -17,14 +17,15 @@ probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' \
     >"$probe/probe.cpp"
-if ! command -v clang++ >/dev/null ||
-    ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
+compiler=$(command -v clang++ || command -v clang++-14 || true)
+if [ -z "$compiler" ] ||
+    ! "$compiler" -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
         >/dev/null 2>&1; then
     echo "fuzzing skipped: clang++ with libFuzzer is missing (Debian: clang-14 libclang-rt-14-dev)"
     exit 0
 fi
 
-cmake -S . -B "$folder" -DZARPO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B "$folder" -DZARPO_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
 cmake --build "$folder" -j"$(nproc)"
 
@@ -37,8 +38,10 @@ for target in "${targets[@]}"; do
     corpus=$folder/corpus/$target
     log=$folder/$target.log
     mkdir -p "$corpus"
+    words=()
+    [ -f "tests/fuzz/$target.dict" ] && words=(-dict="tests/fuzz/$target.dict")
     if "$folder/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$folder/crashes/$target-" \
+        -print_final_stats=1 -artifact_prefix="$folder/crashes/$target-" "${words[@]}" \
         "$corpus" "$folder/seeds/$target" >"$log" 2>&1; then
         # The last status line holds the coverage, the features and the corpus.
         done=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)

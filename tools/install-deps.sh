@@ -2,7 +2,8 @@
 # Installs what building and testing Zarpo needs on Debian 12, where it is missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgif-dev)
+# clang-14 and libclang-rt-14-dev build the fuzzers (libFuzzer); tools/fuzz.sh skips them without.
+packages=(cmake g++ make qt6-base-dev libgif-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

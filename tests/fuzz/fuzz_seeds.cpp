@@ -1,7 +1,7 @@
 // Makes the fuzzers' seed corpus from the levels of a folder: fuzz_seeds LEVELS OUT writes
 // OUT/fuzz_levelfile/ (each file as it is), OUT/fuzz_rules/ (each level with clicks on its
-// cannons and rails, and with shots from all over the board) and OUT/fuzz_levellist/ (the
-// names of the folder, a few to a seed).
+// cannons and rails, and with shots from all over the board, as bytes and as tile codes) and
+// OUT/fuzz_levellist/ (the names of the folder, a few to a seed).
 #include "clickscript.h"
 #include "levelfile.h"
 #include "rules.h"
@@ -76,11 +76,14 @@ int main(int argc, char* argv[]) {
         }
         ok = ok && write(out / "fuzz_rules" / (name + ".clicks"), clickscript::encode(clicks));
 
-        clickscript::script shots{clicks.board, {}};
+        clickscript::script shots;
+        shots.board = clicks.board;
         for (std::int16_t cell = 0; cell < tiles::cells; cell += 13) {
             shots.moves.push_back({clickscript::move::kind::shot, cell, std::uint8_t(cell % 4)});
         }
         ok = ok && write(out / "fuzz_rules" / (name + ".shots"), clickscript::encode(shots));
+        shots.tilecodes = true;
+        ok = ok && write(out / "fuzz_rules" / (name + ".shots.tiles"), clickscript::encode(shots));
 
         ok = ok && write(out / "fuzz_levellist" / name, listed(name) + listed(name + "0") + "2");
         allnames += listed(name);
