@@ -1,0 +1,384 @@
+// Files no level editor made, met by the game, the editor and zarposolve: a folder where a
+// level file should be, a file no read gets through, an empty file, a binary file, a file of
+// megabytes and a name beyond ASCII. Each is read or told of clearly, and nothing else changes.
+#include "boards.h"
+#include "command.h"
+#include "editwindow.h"
+#include "fileform.h"
+#include "gamewindow.h"
+#include "saveform.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+enum class unreadable { folder, failingreads, nopermission };
+
+// Puts something that cannot be read as a level at path, in place of whatever was there.
+void makeunreadable(unreadable kind, const QString& path) {
+    QFile::remove(path);
+    switch (kind) {
+    case unreadable::folder:
+        QVERIFY(QDir().mkpath(path));
+        return;
+    case unreadable::failingreads:
+        // Listed as a regular file, opened for reading even by root, but every read of it
+        // fails: the process's own memory at address 0.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        return;
+    case unreadable::nopermission: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(std::string(400, '3').c_str());
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        return;
+    }
+    }
+}
+
+// Root reads a file whatever its permissions say.
+bool cannotmake(unreadable kind) {
+    return kind == unreadable::nopermission && geteuid() == 0;
+}
+
+void unreadablekinds() {
+    QTest::addColumn<unreadable>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << unreadable::folder << "Is a directory";
+    QTest::newRow("reads that fail") << unreadable::failingreads << "Input/output error";
+    QTest::newRow("no read permission") << unreadable::nopermission << "Permission denied";
+}
+
+// Won in three clicks on cell 0: two to break the wall, one to shoot into the open exit.
+const std::string level = board({"3000a07", "", "0e0o0d", "", "k0i"});
+
+// Every byte value, '/' among them, and then as many again backwards.
+std::string binarybytes() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += char(b);
+    }
+    return bytes + std::string(bytes.rbegin(), bytes.rend());
+}
+
+std::string withoutslashes(std::string bytes) {
+    std::erase(bytes, '/');
+    return bytes;
+}
+
+int badcells(const std::string& levelstring) {
+    int bad = 0;
+    for (int cell = 0; cell < tiles::cells; ++cell) {
+        const auto code = tiles::codeat(levelstring, cell);
+        bad += !code || !tiles::istilecode(*code);
+    }
+    return bad;
+}
+
+// A well-formed level, then five megabytes of any bytes but '/', which belong to no cell.
+std::string megabytes() {
+    std::string bytes = level;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    bytes.reserve(5'000'400);
+    while (bytes.size() < 5'000'400) {
+        const char c = char(byte(random));
+        bytes += c == '/' ? '\0' : c;
+    }
+    return bytes;
+}
+
+const QString nonascii = QStringLiteral("N\u00edvel \u00f1.dat");
+
+struct solved {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+solved solve(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = search::solvecommand(args, out, err, false);
+    return {status, out.str(), err.str()};
+}
+
+// Picks a listed file in a picker as a user does.
+void pick(fileform& picker, const QString& name) {
+    const auto found = picker.pickfile()->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    picker.pickfile()->setCurrentItem(found.first());
+    picker.pickbutton()->click();
+}
+
+} // namespace
+
+class tst_hostilefiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thegamesrestarttellsofanunreadablefile_data() { unreadablekinds(); }
+    void thegamesrestarttellsofanunreadablefile() {
+        QFETCH(unreadable, kind);
+        QFETCH(QString, reason);
+        if (cannotmake(kind)) {
+            QSKIP("root reads a file without read permission");
+        }
+        gamewindow g;
+        g.play(level);
+        g.click(0);
+        g.flyout();
+        const std::string before = g.window->datafile();
+        makeunreadable(kind, g.folder.path(QStringLiteral("levels/LEVEL1.dat")));
+        g.window->restart();
+        QCOMPARE(g.messages.texts(),
+                 QStringList{"The level file levels/LEVEL1.dat cannot be read: " + reason + "."});
+        QCOMPARE(g.messages.shown[0].title, QStringLiteral("ZARPO"));
+        QVERIFY(!g.messages.ended());
+        QCOMPARE(g.window->datafile(), before);
+        QVERIFY(g.showslevel());
+        QVERIFY(g.window->moves().canundo()); // the shot can still be taken back
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void thegamespicktellsofanunreadablefile_data() { unreadablekinds(); }
+    void thegamespicktellsofanunreadablefile() {
+        QFETCH(unreadable, kind);
+        QFETCH(QString, reason);
+        if (cannotmake(kind)) {
+            QSKIP("root reads a file without read permission");
+        }
+        gamewindow g;
+        g.play(level);
+        g.folder.writelevel(QStringLiteral("other.dat"), std::string(400, '2'));
+        g.window->opencommand()->trigger();
+        fileform& picker = *g.window->picker();
+        // Listed as a file, then made what it is now before the pick.
+        makeunreadable(kind, g.folder.path(QStringLiteral("levels/other.dat")));
+        pick(picker, QStringLiteral("other.dat"));
+        QCOMPARE(g.messages.texts(),
+                 QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
+        QVERIFY(!g.messages.ended());
+        QVERIFY(picker.isVisible());
+        QCOMPARE(g.window->datafile(), level);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+        QVERIFY(g.showslevel());
+    }
+
+    void theeditorsopentellsofanunreadablefile_data() { unreadablekinds(); }
+    void theeditorsopentellsofanunreadablefile() {
+        QFETCH(unreadable, kind);
+        QFETCH(QString, reason);
+        if (cannotmake(kind)) {
+            QSKIP("root reads a file without read permission");
+        }
+        editwindow e;
+        e.folder.writelevel(QStringLiteral("other.dat"), level);
+        e.choose('o');
+        e.click(5);
+        const std::string before = e.window->datafile;
+        e.window->opencommand()->trigger();
+        makeunreadable(kind, e.folder.path(QStringLiteral("levels/other.dat")));
+        pick(*e.window->picker(), QStringLiteral("other.dat"));
+        QCOMPARE(e.messages.texts(),
+                 QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
+        QCOMPARE(e.messages.shown[0].title, QStringLiteral("zarpoedit"));
+        QVERIFY(!e.messages.ended());
+        QCOMPARE(e.window->datafile, before);
+        QVERIFY(e.showslevel());
+        QVERIFY(e.window->picker()->isVisible());
+    }
+
+    void zarposolvetellsofanunreadablefile_data() { unreadablekinds(); }
+    void zarposolvetellsofanunreadablefile() {
+        QFETCH(unreadable, kind);
+        QFETCH(QString, reason);
+        if (cannotmake(kind)) {
+            QSKIP("root reads a file without read permission");
+        }
+        testfolder folder;
+        folder.writelevel(QStringLiteral("good.dat"), board({"30000007"}));
+        makeunreadable(kind, folder.path(QStringLiteral("levels/bad.dat")));
+        const std::string said =
+            "zarposolve: levels/bad.dat cannot be read: " + reason.toStdString() + "\n";
+
+        const solved both = solve({"levels/bad.dat", "levels/good.dat"});
+        QCOMPARE(both.status, 2);
+        QCOMPARE(both.err, said);
+        QCOMPARE(both.out, std::string("levels/good.dat: solvable in 1 clicks: 0\n"));
+
+        const solved played = solve({"--play", "0", "levels/bad.dat"});
+        QCOMPARE(played.status, 2);
+        QCOMPARE(played.err, said);
+        QVERIFY(played.out.empty());
+    }
+
+    void anemptyfileisalevelwithnocells() {
+        gamewindow g;
+        g.play(level);
+        g.play("");
+        QCOMPARE(g.messages.shown.size(), 400); // one question for each missing cell
+        QCOMPARE(g.messages.shown[0].text,
+                 QStringLiteral("Bad datafile.  found in file. Continue?"));
+        QVERIFY(!g.messages.ended());
+        QVERIFY(g.window->datafile().empty());
+        for (const int cell : {0, 42, 399}) {
+            g.click(cell);
+            QVERIFY(!g.flying());
+        }
+        QVERIFY(g.window->datafile().empty());
+        QVERIFY(g.showstile(0, '3')); // the cells keep what they showed
+
+        const solved said = solve({"levels/LEVEL1.dat"});
+        QCOMPARE(said.status, 2);
+        QCOMPARE(said.err, std::string("zarposolve: levels/LEVEL1.dat: cell 0 is missing: the "
+                                       "file holds 0 cells, not 400\n"));
+        const solved played = solve({"--play", "0 1", "levels/LEVEL1.dat"});
+        QCOMPARE(played.status, 1);
+        std::string unknown;
+        for (int row = 0; row < tiles::rows; ++row) {
+            unknown += std::string(tiles::columns, '?') + "\n";
+        }
+        QCOMPARE(played.out, unknown + "not won\n");
+    }
+
+    void abinaryfileisreadwholeandaskedaboutcellbycell() {
+        gamewindow g;
+        const std::string bytes = binarybytes();
+        const std::string read = withoutslashes(bytes);
+        g.play(bytes);
+        QCOMPARE(g.messages.shown.size(), badcells(read));
+        QVERIFY(!g.messages.ended());
+        QCOMPARE(g.window->datafile(), read);
+        for (int cell = 0; cell < tiles::cells; ++cell) {
+            const char code = read[std::size_t(cell)];
+            if (code == tiles::code::floor) {
+                QVERIFY(g.blank(cell));
+            } else if (tiles::istilecode(code)) {
+                QVERIFY(g.showstile(cell, code));
+            }
+        }
+
+        const solved said = solve({"levels/LEVEL1.dat"});
+        QCOMPARE(said.status, 2);
+        QCOMPARE(said.err, std::string("zarposolve: levels/LEVEL1.dat: cell 0 holds byte 0x00, "
+                                       "which is no tile code\n"));
+    }
+
+    void theeditorwritesbackabinaryfileasitread() {
+        editwindow e;
+        const std::string bytes = binarybytes();
+        e.folder.writelevel(QStringLiteral("binary.dat"), bytes);
+        e.window->opencommand()->trigger();
+        pick(*e.window->picker(), QStringLiteral("binary.dat"));
+        QCOMPARE(e.messages.shown.size(), badcells(withoutslashes(bytes)));
+        QCOMPARE(e.window->datafile, withoutslashes(bytes));
+        e.window->savecommand()->trigger();
+        e.window->savedialog()->inputtxt()->setText(QStringLiteral("copy"));
+        e.window->savedialog()->savefile()->click();
+        QFile copy(e.folder.path(QStringLiteral("levels/copy.dat")));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll().toStdString(), withoutslashes(bytes));
+    }
+
+    void afileofmegabytesisplayedonitsfirstcells() {
+        gamewindow g;
+        const std::string bytes = megabytes();
+        g.play(bytes);
+        QVERIFY(g.messages.shown.isEmpty()); // past the 400th, nothing is drawn or asked about
+        QCOMPARE(g.window->datafile().size(), bytes.size());
+        QVERIFY(g.showslevel());
+        g.click(0);
+        g.flyout();
+        QCOMPARE(g.window->datafile().substr(0, 7), std::string("3000b07"));
+        QCOMPARE(g.window->datafile().size(), bytes.size());
+        QCOMPARE(g.window->datafile().substr(400), bytes.substr(400));
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.window->datafile(), bytes);
+
+        const solved said = solve({"levels/LEVEL1.dat"});
+        QCOMPARE(said.status, 0);
+        QVERIFY2(said.out.starts_with("levels/LEVEL1.dat: solvable in "), said.out.c_str());
+    }
+
+    void theeditorwritesbackafileofmegabyteswhole() {
+        editwindow e;
+        const std::string bytes = megabytes();
+        e.folder.writelevel(QStringLiteral("big.dat"), bytes);
+        e.window->opencommand()->trigger();
+        pick(*e.window->picker(), QStringLiteral("big.dat"));
+        QVERIFY(e.messages.shown.isEmpty());
+        e.choose('o');
+        e.click(21);
+        e.window->savecommand()->trigger();
+        e.window->savedialog()->inputtxt()->setText(QStringLiteral("big2"));
+        e.window->savedialog()->savefile()->click();
+        QFile saved(e.folder.path(QStringLiteral("levels/big2.dat")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        std::string expected = bytes;
+        expected[21] = 'o';
+        QVERIFY(saved.readAll().toStdString() == expected);
+    }
+
+    void anamebeyondasciiisreadbythepickandbyrestart() {
+        gamewindow g;
+        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
+        g.folder.writelevel(nonascii, level);
+        g.folder.writelevel(QStringLiteral("Z.dat"), std::string(400, '2'));
+        g.window->opencommand()->trigger();
+        pick(*g.window->picker(), nonascii);
+        QVERIFY(g.messages.shown.isEmpty());
+        QCOMPARE(g.window->datafile(), level);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/") + nonascii);
+
+        g.click(0);
+        g.flyout();
+        g.window->restart();
+        QCOMPARE(g.window->datafile(), level);
+        g.key(Qt::Key_PageDown);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/Z.dat"));
+        g.key(Qt::Key_PageUp);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/") + nonascii);
+
+        const std::string path =
+            QFile::encodeName(QStringLiteral("levels/") + nonascii).toStdString();
+        const solved said = solve({path});
+        QCOMPARE(said.status, 0);
+        QCOMPARE(said.out, path + ": solvable in 3 clicks: 0 0 0\n");
+    }
+
+    void theeditoropensandsavesanamebeyondascii() {
+        editwindow e;
+        e.folder.writelevel(nonascii, level);
+        e.window->opencommand()->trigger();
+        pick(*e.window->picker(), nonascii);
+        QVERIFY(e.messages.shown.isEmpty());
+        QCOMPARE(e.window->datafile, level);
+        e.window->savecommand()->trigger();
+        e.window->savedialog()->inputtxt()->setText(QStringLiteral("\u00e9t\u00e9 \u2603"));
+        e.window->savedialog()->savefile()->click();
+        QCOMPARE(e.messages.texts(), QStringList{"File saved"});
+        QFile saved(e.folder.path(QStringLiteral("levels/\u00e9t\u00e9 \u2603.dat")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), level);
+        e.window->picker()->close(); // the next showing lists the folder anew
+        e.window->opencommand()->trigger();
+        pick(*e.window->picker(), QStringLiteral("\u00e9t\u00e9 \u2603.dat"));
+        QCOMPARE(e.window->datafile, level);
+    }
+};
+
+QTEST_MAIN(tst_hostilefiles)
+#include "tst_hostilefiles.moc"
