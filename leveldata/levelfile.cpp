@@ -83,6 +83,12 @@ readresult readlevel(const std::string& path) {
         if (got < sizeof buffer) {
             break;
         }
+        if (result.level.size() > largestfile) {
+            result.error = reason(EFBIG);
+            result.level.clear();
+            result.level.shrink_to_fit();
+            return result;
+        }
     }
     // A folder opens on Linux but fails on the first read (EISDIR).
     if (std::ferror(file.get())) {

@@ -1,6 +1,7 @@
 // Level files: the level string on disk, one byte per cell, nothing else.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ struct readresult {
     std::string level; // the file's bytes with every '/' removed
     std::string error; // the system's reason when !ok
 };
+
+// A level is 400 bytes, but a path may name a device or a pipe that never ends: a file
+// longer than this is refused ("File too large") rather than read until memory runs out.
+inline constexpr std::size_t largestfile = std::size_t(64) << 20;
 
 // Reads the whole file as bytes; '/' is the only character removed. Line ends and any
 // other byte stay and take up a cell. Nothing is checked here: codes are judged one

@@ -1,6 +1,7 @@
 // Files no level editor made, met by the game, the editor and zarposolve: a folder where a
-// level file should be, a file no read gets through, an empty file, a binary file, a file of
-// megabytes and a name beyond ASCII. Each is read or told of clearly, and nothing else changes.
+// level file should be, a file no read gets through, a file that never ends, an empty file, a
+// binary file, a file of megabytes and a name beyond ASCII. Each is read or told of clearly, and
+// nothing else changes.
 #include "boards.h"
 #include "command.h"
 #include "editwindow.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-enum class unreadable { folder, failingreads, nopermission };
+enum class unreadable { folder, failingreads, nopermission, endless };
 
 // Puts something that cannot be read as a level at path, in place of whatever was there.
 void makeunreadable(unreadable kind, const QString& path) {
@@ -36,6 +37,9 @@ void makeunreadable(unreadable kind, const QString& path) {
         // Listed as a regular file, opened for reading even by root, but every read of it
         // fails: the process's own memory at address 0.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        return;
+    case unreadable::endless:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         return;
     case unreadable::nopermission: {
         QFile file(path);
@@ -59,6 +63,7 @@ void unreadablekinds() {
     QTest::newRow("a folder") << unreadable::folder << "Is a directory";
     QTest::newRow("reads that fail") << unreadable::failingreads << "Input/output error";
     QTest::newRow("no read permission") << unreadable::nopermission << "Permission denied";
+    QTest::newRow("a file that never ends") << unreadable::endless << "File too large";
 }
 
 // Won in three clicks on cell 0: two to break the wall, one to shoot into the open exit.

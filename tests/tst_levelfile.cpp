@@ -69,6 +69,8 @@ private slots:
                                         << "No such file or directory";
         QTest::newRow("a folder is no level file") << "levels"
                                                    << "Is a directory";
+        QTest::newRow("a file that never ends") << "/dev/zero"
+                                                << "File too large";
     }
     void readingafailurenamesthesystemsreason() {
         QFETCH(QString, path);
