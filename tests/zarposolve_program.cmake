@@ -29,3 +29,17 @@ check("open.dat;empty.dat" 1 "^open.dat: solvable in 2 clicks: 40 40\nempty.dat:
       "^$")
 check("missing.dat;open.dat" 2 "^open.dat: solvable" "missing.dat cannot be read")
 check("--play;40 40;open.dat" 0 "\n30000007000000000000\n.*\nwon\n$" "^$")
+
+# Files no editor made: each is told of on stderr, and the file after it is still solved.
+file(MAKE_DIRECTORY ${WORK}/folder.dat)
+file(CREATE_LINK /proc/self/mem ${WORK}/failingreads.dat SYMBOLIC)
+file(CREATE_LINK /dev/zero ${WORK}/endless.dat SYMBOLIC)
+file(WRITE ${WORK}/zero.dat "")
+file(WRITE "${WORK}/Nível ñ.dat" "${before}30000006${after}")
+check("folder.dat;open.dat" 2 "^open.dat: solvable" "^zarposolve: folder.dat cannot be read: Is a directory\n$")
+check("failingreads.dat;open.dat" 2 "^open.dat: solvable"
+      "^zarposolve: failingreads.dat cannot be read: Input/output error\n$")
+check("endless.dat;open.dat" 2 "^open.dat: solvable"
+      "^zarposolve: endless.dat cannot be read: File too large\n$")
+check("zero.dat;open.dat" 2 "^open.dat: solvable" "zero.dat: cell 0 is missing")
+check("Nível ñ.dat" 0 "^Nível ñ.dat: solvable in 2 clicks: 40 40\n$" "^$")
