@@ -80,14 +80,14 @@ readresult readlevel(const std::string& path) {
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
         result.level.append(buffer, got);
-        if (got < sizeof buffer) {
-            break;
-        }
         if (result.level.size() > largestfile) {
             result.error = reason(EFBIG);
             result.level.clear();
             result.level.shrink_to_fit();
             return result;
+        }
+        if (got < sizeof buffer) {
+            break;
         }
     }
     // A folder opens on Linux but fails on the first read (EISDIR).

@@ -19,7 +19,7 @@ struct readresult {
 
 // A level is 400 bytes, but a path may name a device or a pipe that never ends: a file
 // longer than this is refused ("File too large") rather than read until memory runs out.
-inline constexpr std::size_t largestfile = std::size_t(64) << 20;
+inline constexpr std::size_t largestfile = std::size_t(16) << 20;
 
 // Reads the whole file as bytes; '/' is the only character removed. Line ends and any
 // other byte stay and take up a cell. Nothing is checked here: codes are judged one

@@ -82,6 +82,25 @@ private slots:
         QVERIFY(r.level.empty());
     }
 
+    void afileuptothelargestisreadwhole_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("the largest") << qint64(levelfile::largestfile) << true;
+        QTest::newRow("a byte more") << qint64(levelfile::largestfile + 1) << false;
+    }
+    void afileuptothelargestisreadwhole() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        testfolder folder;
+        const std::string bytes(std::size_t(size), '0');
+        folder.writelevel(QStringLiteral("big.dat"), bytes);
+        const auto r = levelfile::readlevel("levels/big.dat");
+        QCOMPARE(r.ok, read);
+        QCOMPARE(r.level.size(), read ? bytes.size() : 0);
+        QCOMPARE(QString::fromStdString(r.error),
+                 read ? QString() : QStringLiteral("File too large"));
+    }
+
     void writingstoresexactlythestring() {
         testfolder folder;
         const std::string walls(400, '1');

@@ -1,0 +1,57 @@
+// A level file of five megabytes in the game: all of it is read and kept, only its first 400
+// cells are drawn, and each move keeps a copy of the whole string for Undo.
+#include "benchgame.h"
+#include "figures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // A rail cannon that can be pulled back and forth for ever, then megabytes of floor.
+    std::string level = fulllevel();
+    level.replace(0, 4, "kii1");
+    level.resize(5'000'000, '0');
+    benchgame game(level);
+    mainform& window = *game.window;
+    if (window.datafile() != level) {
+        std::printf("the level was not read whole\n");
+        return 1;
+    }
+
+    std::vector<double> restarts;
+    for (int run = 0; run < 30; ++run) {
+        QElapsedTimer t;
+        t.start();
+        window.restart();
+        restarts.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> moves;
+    std::vector<double> undos;
+    for (int run = 0; run < 100; ++run) {
+        QElapsedTimer t;
+        t.start();
+        window.squareclicked(run % 2 == 0 ? 2 : 0);
+        moves.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    for (int run = 0; run < 100; ++run) {
+        QElapsedTimer t;
+        t.start();
+        window.undo();
+        undos.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("restart of a five-megabyte level file: median %.3f ms, 90th percentile %.3f ms"
+                " over %zu runs\n",
+                median(restarts), percentile(restarts, 0.9), restarts.size());
+    std::printf("rail pull on it, kept for Undo: median %.3f ms, 90th percentile %.3f ms over %zu"
+                "\n",
+                median(moves), percentile(moves, 0.9), moves.size());
+    std::printf("undo on it: median %.3f ms, 90th percentile %.3f ms over %zu"
+                "\n",
+                median(undos), percentile(undos, 0.9), undos.size());
+    return 0;
+}
