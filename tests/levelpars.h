@@ -1,0 +1,26 @@
+// The levels we ship, in playing order: the fewest clicks that win each one, and the one
+// thought the player must have to win it. A change of the rules that changes a par, or a
+// level file edited without its row here, fails tst_levels.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+struct levelpar {
+    std::string_view file;
+    int par;
+    std::string_view idea;
+};
+
+inline constexpr std::array levelpars{
+    levelpar{"LEVEL1.dat", 3, "a cannon hit by a shot turns: aim one cannon with the other"},
+    levelpar{"LEVEL2.dat", 4, "mirrors bend the shot round the corners to the cannon and the exit"},
+    levelpar{"LEVEL3.dat", 3, "the exit is open already; turn the cannon twice, not once"},
+    levelpar{"LEVEL4.dat", 4, "a 1-hit wall breaks quicker than a 2-hit wall"},
+    levelpar{"LEVEL5.dat", 5, "push the box exactly twice, then out of the line"},
+    levelpar{"LEVEL6.dat", 4, "break the wall first to make room for the box"},
+    levelpar{"LEVEL7.dat", 4, "a path lets the shot through only along it, and flips when it does"},
+    levelpar{"LEVEL8.dat", 3, "a one-pass cell lets one shot through, then it is a wall"},
+    levelpar{"LEVEL9.dat", 5, "pull the rail cannon under the cannon it must turn"},
+    levelpar{"LEVEL10.dat", 5, "clear the box with one rail cannon, shoot with the other"},
+};
