@@ -152,7 +152,6 @@ private slots:
     void everyfileinlevelsisashippedlevel() {
         const QDir folder(QStringLiteral(ZARPO_SOURCE_DIR "/levels"));
         const QStringList names = folder.entryList(QDir::Files);
-        QCOMPARE(std::size_t(names.size()), levelpars.size());
         for (const QString& name : names) {
             const std::string file = name.toStdString();
             QVERIFY2(std::any_of(levelpars.begin(), levelpars.end(),
@@ -161,6 +160,7 @@ private slots:
             const auto read = levelfile::readlevel(folder.filePath(name).toStdString());
             QVERIFY2(read.ok && read.level.size() == 400, qPrintable(name));
         }
+        QCOMPARE(std::size_t(names.size()), levelpars.size());
     }
 };
 
