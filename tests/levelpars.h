@@ -38,7 +38,9 @@ inline constexpr std::array levelpars{
     levelpar{"LEVEL17.dat", 8, "four cannons turn each other round; the one-pass allows one turn"},
     levelpar{"LEVEL18.dat", 8,
              "each way into the exit spends a one-pass: clear it first, top box first"},
-    levelpar{"LEVEL19.dat", 11,
+    levelpar{"LEVEL19.dat", 8,
+             "two mirrors in the way: join each to its partner from the one side that works"},
+    levelpar{"LEVEL20.dat", 11,
              "flip the paths open, but clear the slime off the exit's column first"},
-    levelpar{"LEVEL20.dat", 12, "a mirror that moves only up and left: take it round the walls"},
+    levelpar{"LEVEL21.dat", 12, "a mirror that moves only up and left: take it round the walls"},
 };
