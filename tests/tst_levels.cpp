@@ -1,18 +1,16 @@
 // The levels we ship: well formed, winnable by the game's own rules in the number of clicks
 // their table gives, and puzzles rather than corridors.
-#include "flight.h"
 #include "levelfile.h"
 #include "levelpars.h"
-#include "rules.h"
+#include "move.h"
+#include "search.h"
 #include "tiles.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <algorithm>
-#include <deque>
 #include <set>
-#include <unordered_set>
 
 namespace {
 
@@ -20,60 +18,10 @@ std::string levelpath(std::string_view file) {
     return ZARPO_SOURCE_DIR "/levels/" + std::string(file);
 }
 
-// Only cannons and rails answer a click; every other cell can be skipped without a copy.
-bool answersclicks(char code) {
-    return (code >= tiles::code::cannonup && code <= tiles::code::cannonleft) ||
-           (code >= tiles::code::hrail && code <= tiles::code::cannonraill);
-}
-
-// One click on a copy of the board: whether it won, and the board it left.
-struct clicked {
-    bool won = false;
-    std::string board;
-};
-clicked clickon(const std::string& board, std::int16_t cell) {
-    clicked after{false, board};
-    const rules::clickresult click = rules::click(after.board, cell);
-    if (click.action == rules::clickresult::kind::fire) {
-        const rules::flightend end = rules::fly(after.board, cell, click.shotdir);
-        after.won =
-            end.how == rules::flight::tick::kind::entered && end.last == rules::outcome::won;
-    }
-    return after;
-}
-
-// The fewest clicks that win a level, found breadth-first over the cells a player can click
-// (cannons fire, rails pull; a click that leaves the board as it was is no move); -1 when
-// no win is found within most clicks.
-int fewestclickstowin(const std::string& level, int most) {
-    std::deque<std::pair<std::string, int>> open{{level, 0}};
-    std::unordered_set<std::string> seen{level};
-    while (!open.empty()) {
-        auto [board, clicks] = open.front();
-        open.pop_front();
-        if (clicks == most) {
-            continue;
-        }
-        for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
-            if (!answersclicks(board[std::size_t(cell)])) {
-                continue;
-            }
-            clicked next = clickon(board, cell);
-            if (next.won) {
-                return clicks + 1;
-            }
-            if (seen.insert(next.board).second) {
-                open.emplace_back(std::move(next.board), clicks + 1);
-            }
-        }
-    }
-    return -1;
-}
-
-// The par of a level as the solver finds it, searching no further than one click past the
-// par we expect.
-int solvedpar(const std::string& level, int expected) {
-    return fewestclickstowin(level, expected + 1);
+// The par of a level as the game's own search finds it, or -1 when it finds none.
+int solvedpar(const std::string& level) {
+    const search::result found = search::solve(level);
+    return found.what == search::result::kind::solved ? int(found.clicks.size()) : -1;
 }
 
 QString qname(std::string_view file) {
@@ -107,7 +55,7 @@ private slots:
         for (char c : level) {
             QVERIFY2(tiles::istilecode(c), qPrintable(name));
         }
-        QCOMPARE(solvedpar(level, par), par);
+        QCOMPARE(solvedpar(level), par);
     }
 
     // Clicking one cannon or rail over and over must not be a way through any level.
@@ -117,14 +65,15 @@ private slots:
             QCOMPARE(level.size(), std::size_t(400));
             for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
                 std::string board = level;
+                rules::flight shot;
+                std::vector<std::int16_t> changed;
                 for (int click = 1; click <= 30; ++click) {
-                    clicked next = clickon(board, cell);
-                    QVERIFY2(!next.won,
+                    const auto move = search::play(board, cell, shot, changed);
+                    QVERIFY2(move.what != search::moveresult::kind::won,
                              qPrintable(QStringLiteral("%1 is won by clicking cell %2 %3 times")
                                             .arg(qname(shipped.file))
                                             .arg(cell)
                                             .arg(click)));
-                    board = std::move(next.board);
                 }
             }
         }
