@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
