@@ -50,7 +50,9 @@ files() {
     done
     samefiles "$source/levels" "$data/zarpo/levels"
     samefiles "$source/pictures" "$data/zarpo/pictures"
-    [ -s "$man/man1/zarposolve.1" ] || fail "the manual page of zarposolve is not installed"
+    for program in zarposolve zarpo-launch; do
+        [ -s "$man/man1/$program.1" ] || fail "the manual page of $program is not installed"
+    done
 
     # Each icon file is a PNG as wide as the size it is filed under.
     for png in "$data"/icons/hicolor/*/apps/*.png; do

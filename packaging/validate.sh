@@ -63,9 +63,12 @@ appstream)
     ;;
 manual)
     command -v groff >/dev/null || skip groff groff-base
-    warnings=$(groff -man -Tutf8 -ww -z "$man/man1/zarposolve.1" 2>&1)
-    [ -z "$warnings" ] || fail "groff warns about zarposolve.1: $warnings"
-    echo "groff reads zarposolve.1 without a warning"
+    for page in zarposolve.1 zarpo-launch.1; do
+        [ -f "$man/man1/$page" ] || fail "$page is not installed"
+        warnings=$(groff -man -Tutf8 -ww -z "$man/man1/$page" 2>&1)
+        [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
+    done
+    echo "groff reads the manual pages without a warning"
     ;;
 *) fail "no such check: $what" ;;
 esac
