@@ -79,8 +79,7 @@ private slots:
         for (const icon which : {icon::game, icon::editor}) {
             const QImage large = pictures::drawicon(which, pictures::iconsizes.back());
             for (const int size : pictures::iconsizes) {
-                const QImage shrunk =
-                    large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage shrunk = large.scaledToWidth(size, Qt::SmoothTransformation);
                 const double share = differing(shrunk, pictures::drawicon(which, size));
                 QVERIFY2(share < 0.1,
                          qPrintable(
