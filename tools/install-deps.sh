@@ -2,7 +2,9 @@
 # Installs what building and testing Zarpo needs on Debian 12, where it is missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgif-dev)
+# desktop-file-utils, appstream and libglib2.0-bin check the installed desktop entries and
+# metadata; groff-base, the manual page.
+packages=(cmake g++ make qt6-base-dev libgif-dev desktop-file-utils appstream libglib2.0-bin groff-base)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
