@@ -2,26 +2,13 @@
 
 #include "levelwriter.h"
 #include "messenger.h"
+#include "plainbutton.h"
 #include "savename.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-
-namespace {
-
-QPushButton* button(const QString& caption, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(place);
-    // Enter saves only from the text box, and no button is the default.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-} // namespace
 
 saveform::saveform(const std::string& datafile, messenger& messages, QWidget* ownerwindow)
     // A plain window of the dialog kind, not a QDialog: Escape closes nothing here.
@@ -33,8 +20,9 @@ saveform::saveform(const std::string& datafile, messenger& messages, QWidget* ow
 
     input = new QLineEdit(this);
     input->setGeometry(8, 8, 145, 25);
-    cancelbutton = button(QStringLiteral("&Cancel"), QRect(8, 40, 65, 25), this);
-    savebutton = button(QStringLiteral("&Save"), QRect(80, 40, 73, 25), this);
+    // Enter saves from the text box only: no button is the default.
+    cancelbutton = plainbutton(QStringLiteral("&Cancel"), QRect(8, 40, 65, 25), this);
+    savebutton = plainbutton(QStringLiteral("&Save"), QRect(80, 40, 73, 25), this);
     setTabOrder(input, cancelbutton);
     setTabOrder(cancelbutton, savebutton);
 

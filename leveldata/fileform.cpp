@@ -3,26 +3,14 @@
 #include "levelloader.h"
 #include "levelowner.h"
 #include "messenger.h"
+#include "plainbutton.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QListWidget>
-#include <QPushButton>
 #include <QStyle>
 
 #include <cstdlib>
-
-namespace {
-
-QPushButton* button(const QString& caption, int x, int y, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(x, y, 81, 49);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-} // namespace
 
 fileform::fileform(levelowner& owner, messenger& messages, placement where, QWidget* ownerwindow)
     : QWidget(where == placement::centredonowner ? ownerwindow : nullptr,
@@ -35,8 +23,8 @@ fileform::fileform(levelowner& owner, messenger& messages, placement where, QWid
     list = new QListWidget(this);
     list->setGeometry(8, 8, 129, 162);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    pickcom = button(QStringLiteral("&Pick file"), 144, 8, this);
-    cancelcom = button(QStringLiteral("&Cancel"), 144, 64, this);
+    pickcom = plainbutton(QStringLiteral("&Pick file"), QRect(144, 8, 81, 49), this);
+    cancelcom = plainbutton(QStringLiteral("&Cancel"), QRect(144, 64, 81, 49), this);
     setTabOrder(list, pickcom);
     setTabOrder(pickcom, cancelcom);
 

@@ -93,7 +93,7 @@ search::options threads(unsigned n) {
 // Ten fixed cannons that turn one another, and a cannon that must break five two-hit walls
 // before it reaches the exit: a hundred thousand boards and more before the win, twelve
 // clicks away.
-std::string cannonsandcrackingwalls() {
+std::string twelveclickfield() {
     return drawn({"", "", "  2  2  2  2  2", "", "", "  2  2  2  2  2", "", "", "", "", "3aaaaa6"});
 }
 
@@ -275,7 +275,7 @@ private slots:
     }
 
     void thesamewinonanynumberofthreads() {
-        const std::string level = cannonsandcrackingwalls();
+        const std::string level = twelveclickfield();
         const search::result one = search::solve(level, threads(1));
         QCOMPARE(one.what, kind::solved);
         QCOMPARE(int(one.clicks.size()), 12);
@@ -300,7 +300,7 @@ private slots:
                 cancel = true;
             }
         };
-        std::string level = cannonsandcrackingwalls();
+        std::string level = twelveclickfield();
         level[std::size_t(at(10, 6))] = '0'; // no exit: nothing but a cancel ends it early
         const search::result res = search::solve(level, opts);
         QCOMPARE(res.what, kind::cancelled);
@@ -314,7 +314,7 @@ private slots:
 
         cancel = true; // already set: no board is expanded
         opts.onprogress = nullptr;
-        QCOMPARE(search::solve(cannonsandcrackingwalls(), opts).what, kind::cancelled);
+        QCOMPARE(search::solve(twelveclickfield(), opts).what, kind::cancelled);
     }
 };
 

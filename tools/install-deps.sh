@@ -2,8 +2,11 @@
 # Installs what building and testing Zarpo needs on Debian 12, where it is missing.
 set -euo pipefail
 
-# clang-14 and libclang-rt-14-dev build the fuzzers (libFuzzer); tools/fuzz.sh skips them without.
-packages=(cmake g++ make qt6-base-dev libgif-dev clang-14 libclang-rt-14-dev)
+# desktop-file-utils, appstream and libglib2.0-bin check the installed desktop entries and
+# metadata; groff-base, the manual page; clang-14 and libclang-rt-14-dev build the fuzzers
+# (libFuzzer), which tools/fuzz.sh skips without them.
+packages=(cmake g++ make qt6-base-dev libgif-dev desktop-file-utils appstream libglib2.0-bin groff-base
+          clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
