@@ -17,11 +17,12 @@
 
 namespace {
 
-// A shot can only change paths and one-pass cells and go on, and neither turns it, so the
-// cells it enters follow one fixed course of at most 400 x 4 cell and direction pairs before
-// it repeats; a path crossed on that course stops the shot on its second round unless the
-// board came back, which the flight's guard sees. So no flight enters more than three times
-// 1600 cells; this bound lies far above that and still ends a runaway flight at once.
+// A shot that goes on changes nothing but paths and one-pass cells, and neither turns it; the
+// mirrors that turn it stay where they are. So the cells it enters follow one fixed course of
+// at most 400 x 4 cell and direction pairs before the course repeats, and on its second round
+// the shot either meets a path crosswise or a one-pass cell now a wall, or finds the board as it
+// was, which the flight's guard sees. No flight enters more than three times 1600 cells; this
+// bound lies far above that and still ends a runaway flight at once.
 constexpr long mostcells = 100'000;
 
 [[noreturn]] void fail(const char* what, const std::string& board, int cell) {
