@@ -1,8 +1,9 @@
 // The rules on any board at all: a level string of any bytes and any length, clicked as the
 // game window clicks it (rail pulls and cannons), and shots flown from any cell in any
-// direction. After every click and every cell a shot enters, the board must keep its length
-// and its end, only the cells the rules name may have changed, each to a tile code, and every
-// cell they name must lie on the board and in the string. Every flight must end.
+// direction; the solver's move and the plain flight play each again on a copy and must end
+// the same way. After every click and every cell a shot enters, the board must keep its
+// length and its end, only the cells the rules name may have changed, each to a tile code,
+// and every cell they name must lie on the board and in the string. Every flight must end.
 #include "clickscript.h"
 #include "flight.h"
 #include "move.h"
@@ -164,7 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.what == clickscript::move::kind::click) {
             clickandcheck(board, shot, replay, m.cell);
         } else {
-            flyandcheck(board, shot, m.cell, m.direction);
+            // The same shot by the flight of the tests and benchmarks, on a copy.
+            std::string copy = board;
+            const rules::flightend other = rules::fly(copy, m.cell, m.direction);
+            const rules::outcome end = flyandcheck(board, shot, m.cell, m.direction);
+            require(copy == board, "rules::fly left another board", board, m.cell);
+            require(other.shotpos == shot.shotpos, "rules::fly ended in another cell", board,
+                    m.cell);
+            const bool entered = other.how == rules::flight::tick::kind::entered;
+            require((entered ? other.last : rules::outcome::stops) == end,
+                    "rules::fly ended another way", board, m.cell);
         }
         requirewhole(board, length, m.cell);
     }
