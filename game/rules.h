@@ -73,7 +73,7 @@ struct clickresult {
     cells redrawn;            // for a rail pull: the cannon's old cell, then the clicked cell
 };
 
-// A click on cell index of a board that is not locked by a win.
+// A click on cell index (0 to 399) of a board that is not locked by a win.
 //
 // A rail pull walks along an unbroken run of rail from the clicked cell, first forward
 // (right on a horizontal rail, down on a vertical one), then backward. The first cannon of
