@@ -4,7 +4,6 @@
 #include "figures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -23,27 +22,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    std::vector<double> restarts;
-    for (int run = 0; run < 30; ++run) {
-        QElapsedTimer t;
-        t.start();
-        window.restart();
-        restarts.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::vector<double> moves;
-    std::vector<double> undos;
-    for (int run = 0; run < 100; ++run) {
-        QElapsedTimer t;
-        t.start();
-        window.squareclicked(run % 2 == 0 ? 2 : 0);
-        moves.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    for (int run = 0; run < 100; ++run) {
-        QElapsedTimer t;
-        t.start();
-        window.undo();
-        undos.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    const std::vector<double> restarts = timedruns(30, [&] { window.restart(); });
+    int pulls = 0;
+    const std::vector<double> moves =
+        timedruns(100, [&] { window.squareclicked(pulls++ % 2 == 0 ? 2 : 0); });
+    const std::vector<double> undos = timedruns(100, [&] { window.undo(); });
     std::printf("restart of a five-megabyte level file: median %.3f ms, 90th percentile %.3f ms"
                 " over %zu runs\n",
                 median(restarts), percentile(restarts, 0.9), restarts.size());

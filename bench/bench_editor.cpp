@@ -5,23 +5,10 @@
 #include "figures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-std::vector<double> timed(const std::function<void()>& run) {
-    std::vector<double> ms;
-    for (int i = 0; i < 300; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
-}
 
 void print(const char* what, const std::vector<double>& ms) {
     std::printf("%s: median %.3f ms, 90th percentile %.3f ms over %zu runs"
@@ -42,10 +29,10 @@ int main(int argc, char* argv[]) {
     window.filepath = QStringLiteral("full.dat");
 
     // New is answered Yes by the quiet message seam, so every run clears the whole board.
-    print("editor New (clear 400 cells)", timed([&] { window.newcommand()->trigger(); }));
-    print("editor Open of a full level", timed([&] { window.loadfile(); }));
+    print("editor New (clear 400 cells)", timedruns(300, [&] { window.newcommand()->trigger(); }));
+    print("editor Open of a full level", timedruns(300, [&] { window.loadfile(); }));
     // The same, with the window painted at once rather than at the next turn of the loop.
-    print("editor Open of a full level, painted", timed([&] {
+    print("editor Open of a full level, painted", timedruns(300, [&] {
               window.loadfile();
               window.repaint();
           }));

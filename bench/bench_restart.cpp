@@ -4,7 +4,6 @@
 #include "figures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -15,13 +14,7 @@ int main(int argc, char* argv[]) {
     benchgame game(fulllevel());
     mainform& window = *game.window;
 
-    std::vector<double> ms;
-    for (int run = 0; run < 300; ++run) {
-        QElapsedTimer t;
-        t.start();
-        window.restart();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    const std::vector<double> ms = timedruns(300, [&] { window.restart(); });
     std::printf("restart of a full level: median %.3f ms, 90th percentile %.3f ms over %zu runs"
                 " (goal: median 2 ms or less)\n",
                 median(ms), percentile(ms, 0.9), ms.size());

@@ -4,7 +4,6 @@
 #include "figures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -24,25 +23,18 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < moves; ++i) {
         window.squareclicked(i % 2 == 0 ? 2 : 0);
     }
-    std::vector<double> undos;
-    std::vector<double> redos;
-    for (std::vector<double>* samples : {&undos, &redos}) {
-        for (int i = 0; i < moves; ++i) {
-            QElapsedTimer t;
-            t.start();
-            if (samples == &redos && i == 0 && window.moves().canundo()) {
-                std::printf("undo left moves behind\n");
-                return 1;
-            }
-            if (samples == &undos) {
-                window.undo();
-            } else {
-                window.redo();
-            }
-            window.repaint();
-            samples->push_back(double(t.nsecsElapsed()) / 1e6);
-        }
+    const std::vector<double> undos = timedruns(moves, [&] {
+        window.undo();
+        window.repaint();
+    });
+    if (window.moves().canundo()) {
+        std::printf("undo left moves behind\n");
+        return 1;
     }
+    const std::vector<double> redos = timedruns(moves, [&] {
+        window.redo();
+        window.repaint();
+    });
     // An even number of pulls leads back to the level as it was read.
     if (window.moves().canredo() || window.datafile() != level) {
         std::printf("the moves were not all taken back and made again\n");

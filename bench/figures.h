@@ -1,8 +1,23 @@
-// Medians and spreads of measured samples, printed as the benchmarks' figures.
+// Timed runs, and the medians and spreads of the samples, printed as the benchmarks' figures.
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <vector>
+
+// Runs run the given number of times; each sample is one run's time in milliseconds.
+inline std::vector<double> timedruns(int runs, const std::function<void()>& run) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        ms.push_back(took.count());
+    }
+    return ms;
+}
 
 inline double median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
