@@ -1,0 +1,162 @@
+#include "generate.h"
+
+#include "minimise.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace generator {
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// Of the candidates made from a full archive, this many in a thousand are new rooms all the
+// same, so that a run keeps finding rooms of other shapes and themes.
+constexpr int newrooms = 200;
+
+struct slot {
+    enum class state { pending, kept, dropped, cancelled } what = state::pending;
+    std::optional<elite> found;
+    tally counts;
+};
+
+} // namespace
+
+std::optional<elite> evaluate(const settings& s, long index,
+                              const std::vector<const elite*>& parents, const limits& lim,
+                              tally& counts) {
+    rng r(s.seed, std::uint64_t(index));
+    candidate x;
+    if (parents.empty() || r.permille(newrooms)) {
+        x = newcandidate(s.about, r);
+    } else {
+        x = r.pick(parents)->level;
+        mutate(x, r);
+    }
+    const solution first = solve(x.board, lim);
+    if (first.what == solution::kind::cancelled) {
+        return std::nullopt;
+    }
+    if (first.what != solution::kind::solved) {
+        ++counts.unsolvable;
+        return std::nullopt;
+    }
+    if (first.par < s.parmin) {
+        ++counts.parlow;
+        return std::nullopt;
+    }
+    if (first.par > s.parmax) {
+        ++counts.parhigh;
+        return std::nullopt;
+    }
+    if (!trim(x, first.par, lim)) {
+        return std::nullopt;
+    }
+    judgement j = judge(x, lim);
+    if (j.gated.value_or(false) && !minimise(x, j, s.parmin, s.parmax, lim)) {
+        return std::nullopt;
+    }
+    if (lim.cancel && lim.cancel->load()) {
+        return std::nullopt;
+    }
+    ++counts.judged;
+    return elite{std::move(x), std::move(j)};
+}
+
+runresult generate(const settings& s, const std::atomic<bool>* interrupt,
+                   const std::function<void(const progress&)>& onprogress) {
+    runresult run;
+    const auto began = clock::now();
+    const auto deadline = began + std::chrono::duration_cast<clock::duration>(
+                                      std::chrono::duration<double>(s.seconds));
+    std::atomic<bool> halt = false;
+    limits lim;
+    lim.maxboards = s.maxboards;
+    lim.cancel = &halt;
+    const unsigned threads = std::max(1u, s.threads);
+
+    const auto report = [&](long inbatch) {
+        if (onprogress) {
+            onprogress({run.evaluated + inbatch, s.candidates, int(run.found.bins().size()),
+                        run.found.gated(),
+                        std::chrono::duration<double>(clock::now() - began).count()});
+        }
+    };
+    const auto stopping = [&] {
+        if (interrupt && interrupt->load()) {
+            run.how = runresult::end::interrupted;
+            return true;
+        }
+        if (clock::now() >= deadline) {
+            run.how = runresult::end::timeup;
+            return true;
+        }
+        return false;
+    };
+
+    for (long first = 0; first < s.candidates && !halt.load(); first += batchsize) {
+        const long count = std::min(batchsize, s.candidates - first);
+        const std::vector<const elite*> parents = run.found.elites();
+        std::vector<slot> slots(static_cast<std::size_t>(count));
+        std::atomic<long> next = 0;
+        long finished = 0;
+        std::mutex lock;
+        std::condition_variable done;
+        const auto work = [&] {
+            for (long k = next++; k < count && !halt.load(); k = next++) {
+                slot& mine = slots[std::size_t(k)];
+                mine.found = evaluate(s, first + k, parents, lim, mine.counts);
+                const bool cut = halt.load();
+                std::lock_guard<std::mutex> guard(lock);
+                mine.what = mine.found  ? slot::state::kept
+                            : cut       ? slot::state::cancelled
+                                        : slot::state::dropped;
+                ++finished;
+                done.notify_all();
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (unsigned t = 0; t < std::min<unsigned>(threads, unsigned(count)); ++t) {
+                workers.emplace_back(work);
+            }
+            std::unique_lock<std::mutex> guard(lock);
+            while (finished < count) {
+                done.wait_for(guard, std::chrono::milliseconds(100));
+                if (finished < count && stopping()) {
+                    halt = true;
+                    break;
+                }
+                const long sofar = finished;
+                guard.unlock();
+                report(sofar);
+                guard.lock();
+            }
+        }
+        // In candidate order, up to the first one a stop cut short.
+        for (slot& one : slots) {
+            if (one.what == slot::state::pending || one.what == slot::state::cancelled) {
+                halt = true;
+                break;
+            }
+            run.counts.unsolvable += one.counts.unsolvable;
+            run.counts.parlow += one.counts.parlow;
+            run.counts.parhigh += one.counts.parhigh;
+            run.counts.judged += one.counts.judged;
+            if (one.found) {
+                run.found.offer(*one.found);
+            }
+            ++run.evaluated;
+        }
+        report(0);
+        if (!halt.load() && first + count < s.candidates && stopping()) {
+            halt = true;
+        }
+    }
+    return run;
+}
+
+} // namespace generator

@@ -1,0 +1,88 @@
+#include "judge.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace generator {
+
+namespace {
+
+// Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
+// and tile actions the win uses together. Penalties: pieces, a grind, a combination lock
+// and a broken outer wall. Figures the analysis does not give yet count nothing.
+double scoreof(const judgement& j) {
+    const figures& f = j.f;
+    double s = 0;
+    s += 1.0 * double(std::min<long>(f.runs.value_or(0), 10));
+    s += 1.5 * double(std::min<long>(f.traps.value_or(0), 6));
+    if (f.dead) {
+        const double dead = *f.dead;
+        s += dead >= 0.3 && dead <= 0.9 ? 3.0 : -10.0 * std::min(std::abs(dead - 0.3),
+                                                                 std::abs(dead - 0.9));
+    }
+    if (f.random10) {
+        s += 4.0 * (1.0 - std::min(*f.random10 / 0.2, 1.0));
+    }
+    s += 1.0 * j.play.kinds + 0.5 * std::min(j.play.together, 4);
+    s -= 0.4 * j.pieces;
+    s -= 3.0 * std::max(0, j.longestrun - 3);
+    s -= 2.0 * std::max(0, j.lock - 4);
+    if (j.play.wallbroken) {
+        s -= 10.0;
+    }
+    return s;
+}
+
+} // namespace
+
+int longestrun(const std::vector<std::int16_t>& win) {
+    int best = 0;
+    for (std::size_t k = 0, n = 0; k < win.size(); ++k) {
+        n = k > 0 && win[k] == win[k - 1] ? n + 1 : 1;
+        best = std::max(best, int(n));
+    }
+    return best;
+}
+
+int longestlock(const std::vector<std::int16_t>& win) {
+    int best = 0;
+    for (std::size_t from = 0; from < win.size(); ++from) {
+        if (from > 0 && win[from] == win[from - 1]) {
+            continue; // a stretch begins where a run begins
+        }
+        const std::int16_t a = win[from];
+        std::optional<std::int16_t> b;
+        int blocks = 1;
+        for (std::size_t to = from + 1; to < win.size(); ++to) {
+            if (win[to] != a && win[to] != b) {
+                if (b) {
+                    break;
+                }
+                b = win[to];
+            }
+            if (win[to] != win[to - 1]) {
+                ++blocks;
+            }
+        }
+        if (b) {
+            best = std::max(best, blocks);
+        }
+    }
+    return best;
+}
+
+judgement judge(const candidate& c, const limits& lim) {
+    judgement j;
+    j.f = analyse(c.board, lim);
+    j.pieces = int(pieces(c).size());
+    if (j.f.best.what == solution::kind::solved) {
+        j.play = playwin(c.board, j.f.best.win, c.shape.wall());
+        j.longestrun = longestrun(j.f.best.win);
+        j.lock = longestlock(j.f.best.win);
+    }
+    j.gated = puzzlegates(j.f);
+    j.score = scoreof(j);
+    return j;
+}
+
+} // namespace generator

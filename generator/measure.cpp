@@ -1,0 +1,167 @@
+#include "measure.h"
+
+#include "flight.h"
+#include "rules.h"
+#include "search.h"
+#include "tiles.h"
+
+#include <string>
+
+namespace generator {
+
+namespace c = tiles::code;
+
+namespace {
+
+// The kinds of tile action a shot or a rail pull can take part in.
+enum action : unsigned {
+    turncannon,
+    openexit,
+    passonce,
+    crackwall,
+    turnshot,
+    pushmirror,
+    joinmirrors,
+    passpath,
+    pushbox,
+    pushslime,
+    wipeslime,
+    pullrail,
+    actions
+};
+using actionset = std::bitset<actions>;
+
+// The action of one hit, or nothing when the tile only stopped the shot or let it by.
+std::optional<action> actionof(char code, const rules::hitresult& hit, const std::string& after) {
+    const bool changed = !hit.changed.empty();
+    switch (code) {
+    case c::cannonup:
+    case c::cannonright:
+    case c::cannondown:
+    case c::cannonleft:
+        return turncannon;
+    case c::exit:
+        return openexit;
+    case c::onepass:
+        return passonce;
+    case c::twohitwall:
+    case c::onehitwall:
+        return crackwall;
+    case c::lumirror:
+    case c::rdmirror:
+    case c::rumirror:
+    case c::ldmirror:
+        if (hit.result == rules::outcome::goeson) {
+            return turnshot;
+        }
+        if (!changed) {
+            return std::nullopt;
+        }
+        return after[std::size_t(hit.changed.at[0])] == c::box ? joinmirrors : pushmirror;
+    case c::vpath:
+    case c::hpath:
+        return changed ? std::optional<action>(passpath) : std::nullopt;
+    case c::box:
+        return changed ? std::optional<action>(pushbox) : std::nullopt;
+    case c::slime:
+        if (!changed) {
+            return std::nullopt;
+        }
+        return after[std::size_t(hit.changed.at[1])] == c::slime ? pushslime : wipeslime;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Plays one click as the game does; the actions it took. Whether it won, in won.
+actionset click(std::string& board, std::int16_t cell, rules::flight& shot, bool& won) {
+    actionset used;
+    const rules::clickresult click = rules::click(board, cell);
+    if (click.action == rules::clickresult::kind::railpull && !click.redrawn.empty()) {
+        used.set(pullrail);
+    }
+    if (click.action != rules::clickresult::kind::fire) {
+        return used;
+    }
+    shot.start(cell, click.shotdir);
+    while (shot.move().what == rules::flight::tick::kind::entered) {
+        const char code = board[std::size_t(shot.shotpos)];
+        const rules::hitresult hit = shot.hit(board);
+        if (const auto a = actionof(code, hit, board)) {
+            used.set(*a);
+        }
+        if (hit.result != rules::outcome::goeson) {
+            won = hit.result == rules::outcome::won;
+            break;
+        }
+    }
+    return used;
+}
+
+} // namespace
+
+solution solve(std::string_view level, const limits& lim) {
+    search::options opts;
+    opts.maxboards = lim.maxboards;
+    opts.threads = 1; // the generator runs candidates side by side, each on a thread
+    opts.cancel = lim.cancel;
+    const search::result res = search::solve(level, opts);
+    solution s;
+    switch (res.what) {
+    case search::result::kind::solved:
+        s.what = solution::kind::solved;
+        s.par = int(res.clicks.size());
+        s.win = res.clicks;
+        break;
+    case search::result::kind::unsolvable:
+    case search::result::kind::badcode:
+        s.what = solution::kind::unsolvable;
+        break;
+    case search::result::kind::gaveup:
+        s.what = solution::kind::toolarge;
+        break;
+    case search::result::kind::cancelled:
+        s.what = solution::kind::cancelled;
+        break;
+    }
+    return s;
+}
+
+winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,
+                const std::vector<std::int16_t>& wall) {
+    std::string board(level);
+    rules::flight shot;
+    winplay play;
+    actionset all;
+    for (const std::int16_t cell : win) {
+        bool won = false;
+        const actionset used = click(board, cell, shot, won);
+        all |= used;
+        if (used.count() >= 2) {
+            ++play.together;
+        }
+        for (const std::int16_t w : wall) {
+            const char code = board[std::size_t(w)];
+            if (code != c::wall && code != c::exit && code != c::exitopen) {
+                play.wallbroken = true;
+            }
+        }
+        if (won) {
+            break;
+        }
+    }
+    play.kinds = int(all.count());
+    return play;
+}
+
+figures analyse(std::string_view level, const limits& lim) {
+    figures f;
+    f.best = solve(level, lim);
+    return f;
+}
+
+std::optional<bool> puzzlegates(const figures&) {
+    return std::nullopt;
+}
+
+} // namespace generator

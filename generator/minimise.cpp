@@ -1,0 +1,95 @@
+#include "minimise.h"
+
+#include "tiles.h"
+
+#include <algorithm>
+
+namespace generator {
+
+namespace c = tiles::code;
+
+namespace {
+
+bool cancelled(const limits& lim) {
+    return lim.cancel && lim.cancel->load(std::memory_order_relaxed);
+}
+
+// The cells worth trying, in cell order: the pieces and the rails of the room.
+std::vector<std::int16_t> trimmable(const candidate& x) {
+    std::vector<std::int16_t> cells;
+    for (std::int16_t cell = 0; cell < 400; ++cell) {
+        const char code = x.board[std::size_t(cell)];
+        if (x.shape.inside[std::size_t(cell)] && code != c::floor && code != c::wall) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+bool trim(candidate& x, int par, const limits& lim) {
+    for (const std::int16_t cell : trimmable(x)) {
+        const char was = x.board[std::size_t(cell)];
+        bool replaced = false;
+        for (const char by : {c::floor, c::wall}) {
+            if (israil(was) && by == c::wall) {
+                break;
+            }
+            x.board[std::size_t(cell)] = by;
+            if (!x.about.metby(x.board)) {
+                break;
+            }
+            const solution s = solve(x.board, lim);
+            if (s.what == solution::kind::cancelled || cancelled(lim)) {
+                x.board[std::size_t(cell)] = was;
+                return false;
+            }
+            if (s.what == solution::kind::solved && s.par == par) {
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            x.board[std::size_t(cell)] = was;
+        }
+    }
+    // A rail no cannon rides takes no click, and stops a shot as a wall does: it becomes one.
+    for (std::int16_t cell = 0; cell < 400; ++cell) {
+        if (!israil(x.board[std::size_t(cell)])) {
+            continue;
+        }
+        const std::vector<std::int16_t> group = railgroup(x.board, cell);
+        if (std::none_of(group.begin(), group.end(), [&](std::int16_t at) {
+                return israilcannon(x.board[std::size_t(at)]);
+            })) {
+            for (const std::int16_t at : group) {
+                x.board[std::size_t(at)] = c::wall;
+            }
+        }
+    }
+    return true;
+}
+
+bool minimise(candidate& x, judgement& j, int parmin, int parmax, const limits& lim) {
+    for (const std::int16_t cell : trimmable(x)) {
+        const char was = x.board[std::size_t(cell)];
+        x.board[std::size_t(cell)] = c::floor;
+        if (x.about.metby(x.board)) {
+            judgement fewer = judge(x, lim);
+            if (cancelled(lim)) {
+                x.board[std::size_t(cell)] = was;
+                return false;
+            }
+            const int par = fewer.f.best.par;
+            if (fewer.gated.value_or(false) && par >= parmin && par <= parmax) {
+                j = std::move(fewer);
+                continue;
+            }
+        }
+        x.board[std::size_t(cell)] = was;
+    }
+    return true;
+}
+
+} // namespace generator

@@ -1,0 +1,20 @@
+// Cutting what does not serve a candidate's idea.
+#pragma once
+
+#include "candidate.h"
+#include "judge.h"
+#include "measure.h"
+
+namespace generator {
+
+// Every piece whose cell, replaced by floor or else by wall, leaves the same par is replaced
+// so; a rail cell is only ever replaced by floor. What is left holds no dead wood. Cells are
+// tried in cell order, and a later change may rest on an earlier one. False when cancelled.
+bool trim(candidate& c, int par, const limits& lim);
+
+// Removes every piece whose removal keeps the puzzle gates, the par within parmin..parmax and
+// the theme met; j is the judgement of what is left. For a candidate that passes the gates.
+// False when cancelled.
+bool minimise(candidate& c, judgement& j, int parmin, int parmax, const limits& lim);
+
+} // namespace generator
