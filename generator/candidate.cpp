@@ -11,8 +11,14 @@ namespace c = tiles::code;
 namespace {
 
 constexpr int side = tiles::columns;
-// More pieces than this make a room too busy to read.
-constexpr int mostpieces = 14;
+
+// More pieces than this make a room too busy to read, and a small room fills up sooner.
+int mostpieces(const candidate& x) {
+    return std::min(14, x.shape.area() / 3);
+}
+int mostwalls(const candidate& x) {
+    return x.shape.area() / 4;
+}
 
 bool horizontal(char code) {
     return code == c::hrail || code == c::cannonrailu || code == c::cannonraild;
@@ -86,7 +92,7 @@ void clear(candidate& x, std::int16_t cell) {
 }
 
 void addpiece(candidate& x, rng& r) {
-    if (int(pieces(x).size()) < mostpieces) {
+    if (int(pieces(x).size()) < mostpieces(x)) {
         const std::string& palette = x.about.palette();
         put(x, palette[std::size_t(r.below(int(palette.size())))], r);
     }
@@ -163,9 +169,17 @@ void changepiece(candidate& x, rng& r) {
     }
 }
 
+int innerwalls(const candidate& x) {
+    int n = 0;
+    for (std::int16_t cell = 0; cell < 400; ++cell) {
+        n += x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] == c::wall ? 1 : 0;
+    }
+    return n;
+}
+
 void addwall(candidate& x, rng& r) {
     const std::vector<std::int16_t> free = floorcells(x);
-    if (!free.empty()) {
+    if (!free.empty() && innerwalls(x) < mostwalls(x)) {
         x.board[std::size_t(r.pick(free))] = c::wall;
     }
 }
@@ -204,20 +218,67 @@ void moveexit(candidate& x, rng& r) {
     x.board[std::size_t(x.shape.exit)] = exitcode;
 }
 
-// Every code of the theme on the board, and something to fire.
-void repair(candidate& x, rng& r) {
-    for (const std::string& choice : x.about.unmet(x.board)) {
-        if (choice[0] == c::exitopen) {
-            x.board[std::size_t(x.shape.exit)] = c::exitopen;
-        } else {
-            put(x, choice[std::size_t(r.below(int(choice.size())))], r);
+// Room for a piece in a room that has none: a rail of three cells across whatever stood
+// there, or one cell cleared.
+void clearroomfor(candidate& x, char code, rng& r) {
+    if (israilcannon(code)) {
+        const int step = horizontal(code) ? 1 : side;
+        std::vector<std::int16_t> starts;
+        for (std::int16_t cell = 0; cell < 400; ++cell) {
+            const int last = cell + 2 * step;
+            if (last < 400 && (step != 1 || last / side == cell / side) &&
+                x.shape.inside[std::size_t(cell)] && x.shape.inside[std::size_t(cell + step)] &&
+                x.shape.inside[std::size_t(last)]) {
+                starts.push_back(cell);
+            }
+        }
+        if (!starts.empty()) {
+            const std::int16_t first = r.pick(starts);
+            for (int k = 0; k < 3; ++k) {
+                clear(x, std::int16_t(first + k * step));
+            }
+        }
+        return;
+    }
+    std::vector<std::int16_t> taken;
+    for (std::int16_t cell = 0; cell < 400; ++cell) {
+        if (x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] != c::floor) {
+            taken.push_back(cell);
         }
     }
-    const bool fires = std::any_of(x.board.begin(), x.board.end(), [](char code) {
-        return (code >= c::cannonup && code <= c::cannonleft) || israilcannon(code);
-    });
-    if (!fires) {
-        put(x, char(c::cannonup + r.below(4)), r);
+    if (!taken.empty()) {
+        clear(x, r.pick(taken));
+    }
+}
+
+void putsurely(candidate& x, char code, rng& r) {
+    if (!put(x, code, r)) {
+        clearroomfor(x, code, r);
+        put(x, code, r);
+    }
+}
+
+// Every code of the theme on the board, and something to fire. Making room for one may take
+// another away, so it goes round a few times.
+void repair(candidate& x, rng& r) {
+    for (int round = 0; round < 8; ++round) {
+        const std::vector<std::string> missing = x.about.unmet(x.board);
+        const bool fires = std::any_of(x.board.begin(), x.board.end(), [](char code) {
+            return (code >= c::cannonup && code <= c::cannonleft) || israilcannon(code);
+        });
+        if (missing.empty() && fires) {
+            return;
+        }
+        for (const std::string& choice : missing) {
+            if (choice[0] == c::exitopen) {
+                x.board[std::size_t(x.shape.exit)] = c::exitopen;
+            } else {
+                putsurely(x, choice[std::size_t(r.below(int(choice.size())))], r);
+            }
+        }
+        if (!fires) {
+            putsurely(x, char(c::cannonup + r.below(4)), r);
+        }
     }
 }
 

@@ -6,12 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <ostream>
 
@@ -56,6 +57,10 @@ template <typename number> std::optional<number> parsenumber(std::string_view te
     return n;
 }
 
+// The options, each followed by its value.
+constexpr std::string_view valued[] = {"--theme", "--par", "--candidates", "--seconds",
+                                       "--seed",  "--out", "--threads",    "--max-boards"};
+
 struct commandline {
     settings s;
     std::string out = ".";
@@ -75,13 +80,17 @@ std::optional<commandline> parse(const std::vector<std::string>& args, unsigned 
         }
         const std::size_t equals = a.find('=');
         const std::string option = a.substr(0, equals);
+        if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued)) {
+            error = a + " is no option";
+            return std::nullopt;
+        }
         std::string value;
         if (equals != std::string::npos) {
             value = a.substr(equals + 1);
-        } else if (i + 1 < args.size() && option.starts_with("--")) {
+        } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            error = option.starts_with("--") ? option + " needs a value" : a + " is no option";
+            error = option + " needs a value";
             return std::nullopt;
         }
         const auto bad = [&](const char* what) {
@@ -141,9 +150,6 @@ std::optional<commandline> parse(const std::vector<std::string>& args, unsigned 
                 return bad("a number of 1 or more");
             }
             line.s.maxboards = *n;
-        } else {
-            error = a + " is no option";
-            return std::nullopt;
         }
     }
     return line;
@@ -254,10 +260,10 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                   "zarpogen: %ld candidates in %.1f s on %u thread%s: %ld without a win within "
                   "%ld boards, %ld below par %d, %ld above par %d, %ld judged; %d bins filled, "
                   "%d level%s written\n",
-                  run.evaluated, took, s.threads, s.threads == 1 ? "" : "s",
-                  run.counts.unsolvable, s.maxboards, run.counts.parlow, s.parmin,
-                  run.counts.parhigh, s.parmax, run.counts.judged, int(run.found.bins().size()),
-                  written, written == 1 ? "" : "s");
+                  run.evaluated, took, s.threads, s.threads == 1 ? "" : "s", run.counts.unsolvable,
+                  s.maxboards, run.counts.parlow, s.parmin, run.counts.parhigh, s.parmax,
+                  run.counts.judged, int(run.found.bins().size()), written,
+                  written == 1 ? "" : "s");
     switch (run.how) {
     case runresult::end::finished:
         break;

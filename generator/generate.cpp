@@ -111,9 +111,9 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                 mine.found = evaluate(s, first + k, parents, lim, mine.counts);
                 const bool cut = halt.load();
                 std::lock_guard<std::mutex> guard(lock);
-                mine.what = mine.found  ? slot::state::kept
-                            : cut       ? slot::state::cancelled
-                                        : slot::state::dropped;
+                mine.what = mine.found ? slot::state::kept
+                            : cut      ? slot::state::cancelled
+                                       : slot::state::dropped;
                 ++finished;
                 done.notify_all();
             }

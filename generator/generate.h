@@ -15,11 +15,11 @@
 namespace generator {
 
 struct settings {
-    theme about;              // any theme by default
+    theme about; // any theme by default
     int parmin = 6;
     int parmax = 16;
-    long candidates = 200;    // the work: how many candidates are made and judged
-    double seconds = 60;      // a cap on the time, checked as candidates finish
+    long candidates = 200; // the work: how many candidates are made and judged
+    double seconds = 60;   // a cap on the time, checked as candidates finish
     std::uint64_t seed = 1;
     unsigned threads = 1;
     long maxboards = limits{}.maxboards;

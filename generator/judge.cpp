@@ -17,8 +17,9 @@ double scoreof(const judgement& j) {
     s += 1.5 * double(std::min<long>(f.traps.value_or(0), 6));
     if (f.dead) {
         const double dead = *f.dead;
-        s += dead >= 0.3 && dead <= 0.9 ? 3.0 : -10.0 * std::min(std::abs(dead - 0.3),
-                                                                 std::abs(dead - 0.9));
+        s += dead >= 0.3 && dead <= 0.9
+                 ? 3.0
+                 : -10.0 * std::min(std::abs(dead - 0.3), std::abs(dead - 0.9));
     }
     if (f.random10) {
         s += 4.0 * (1.0 - std::min(*f.random10 / 0.2, 1.0));

@@ -12,7 +12,7 @@
 namespace generator {
 
 struct limits {
-    long maxboards = 50'000;                 // a larger graph is not measured
+    long maxboards = 50'000;                   // a larger graph is not measured
     const std::atomic<bool>* cancel = nullptr; // set by another thread: stop at once
 };
 

@@ -29,29 +29,36 @@ std::vector<std::int16_t> trimmable(const candidate& x) {
 } // namespace
 
 bool trim(candidate& x, int par, const limits& lim) {
-    for (const std::int16_t cell : trimmable(x)) {
-        const char was = x.board[std::size_t(cell)];
-        bool replaced = false;
-        for (const char by : {c::floor, c::wall}) {
-            if (israil(was) && by == c::wall) {
-                break;
+    // A piece may be needed only because of another that goes later: go round until a whole
+    // round changes nothing. Each change takes a piece away, so the rounds end.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const std::int16_t cell : trimmable(x)) {
+            const char was = x.board[std::size_t(cell)];
+            bool replaced = false;
+            for (const char by : {c::floor, c::wall}) {
+                if (israil(was) && by == c::wall) {
+                    break;
+                }
+                x.board[std::size_t(cell)] = by;
+                if (!x.about.metby(x.board)) {
+                    break;
+                }
+                const solution s = solve(x.board, lim);
+                if (s.what == solution::kind::cancelled || cancelled(lim)) {
+                    x.board[std::size_t(cell)] = was;
+                    return false;
+                }
+                if (s.what == solution::kind::solved && s.par == par) {
+                    replaced = true;
+                    break;
+                }
             }
-            x.board[std::size_t(cell)] = by;
-            if (!x.about.metby(x.board)) {
-                break;
-            }
-            const solution s = solve(x.board, lim);
-            if (s.what == solution::kind::cancelled || cancelled(lim)) {
+            if (replaced) {
+                changed = true;
+            } else {
                 x.board[std::size_t(cell)] = was;
-                return false;
             }
-            if (s.what == solution::kind::solved && s.par == par) {
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            x.board[std::size_t(cell)] = was;
         }
     }
     // A rail no cannon rides takes no click, and stops a shot as a wall does: it becomes one.
@@ -60,9 +67,8 @@ bool trim(candidate& x, int par, const limits& lim) {
             continue;
         }
         const std::vector<std::int16_t> group = railgroup(x.board, cell);
-        if (std::none_of(group.begin(), group.end(), [&](std::int16_t at) {
-                return israilcannon(x.board[std::size_t(at)]);
-            })) {
+        if (std::none_of(group.begin(), group.end(),
+                         [&](std::int16_t at) { return israilcannon(x.board[std::size_t(at)]); })) {
             for (const std::int16_t at : group) {
                 x.board[std::size_t(at)] = c::wall;
             }

@@ -8,8 +8,9 @@
 namespace generator {
 
 // Every piece whose cell, replaced by floor or else by wall, leaves the same par is replaced
-// so; a rail cell is only ever replaced by floor. What is left holds no dead wood. Cells are
-// tried in cell order, and a later change may rest on an earlier one. False when cancelled.
+// so; a rail cell is only ever replaced by floor, and a rail left with no cannon by wall.
+// Cells are tried in cell order, round after round until a round changes nothing, so what is
+// left holds no dead wood. False when cancelled.
 bool trim(candidate& c, int par, const limits& lim);
 
 // Removes every piece whose removal keeps the puzzle gates, the par within parmin..parmax and

@@ -55,6 +55,7 @@ void theme::finish() {
 
 std::optional<theme> theme::parse(std::string_view codes, std::string& error) {
     theme t;
+    t.chosen = true;
     for (const char code : codes) {
         if (!tiles::istilecode(code)) {
             error = std::string("'") + code + "' is no tile code";
@@ -72,6 +73,7 @@ std::optional<theme> theme::parse(std::string_view codes, std::string& error) {
 
 theme theme::drawn(rng& r) {
     theme t;
+    t.chosen = true;
     const int codes = r.between(1, 2);
     for (int k = 0; k < codes; ++k) {
         t.add(drawable[std::size_t(r.below(int(drawable.size())))]);

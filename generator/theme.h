@@ -25,7 +25,7 @@ public:
     // A theme drawn at random, for a new room of a run with any theme.
     static theme drawn(rng& r);
 
-    bool any() const { return needs.empty() && !openexit; }
+    bool any() const { return !chosen; }
     bool startsopen() const { return openexit; }
 
     // The piece codes a mutation may put down: the fixed cannons and the theme's own.
@@ -47,6 +47,7 @@ private:
     std::string pieces = "2345";
     std::string text;
     bool openexit = false;
+    bool chosen = false; // given, if only of fixed cannons, or drawn for a room
 };
 
 // The theme a board shows: its codes other than floor, walls, the exits, fixed cannons and
