@@ -3,7 +3,7 @@
 namespace generator {
 
 binkey binof(const elite& e) {
-    return {themeof(e.level.board), e.figures.f.best.par, sizeclass(e.level.shape)};
+    return {themeof(e.level.board), e.figures.f.par, sizeclass(e.level.shape)};
 }
 
 bool archive::offer(const elite& e) {

@@ -257,11 +257,11 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     char summary[320];
     std::snprintf(summary, sizeof summary,
-                  "zarpogen: %ld candidates in %.1f s on %u thread%s: %ld without a win within "
-                  "%ld boards, %ld below par %d, %ld above par %d, %ld judged; %d bins filled, "
-                  "%d level%s written\n",
-                  run.evaluated, took, s.threads, s.threads == 1 ? "" : "s", run.counts.unsolvable,
-                  s.maxboards, run.counts.parlow, s.parmin, run.counts.parhigh, s.parmax,
+                  "zarpogen: %ld candidates in %.1f s on %u thread%s: %ld without a win in %d "
+                  "clicks, %ld won in fewer than %d, %ld beyond %ld boards, %ld judged; %d bins "
+                  "filled, %d level%s written\n",
+                  run.evaluated, took, s.threads, s.threads == 1 ? "" : "s", run.counts.nowin,
+                  s.parmax, run.counts.parlow, s.parmin, run.counts.toolarge, s.maxboards,
                   run.counts.judged, int(run.found.bins().size()), written,
                   written == 1 ? "" : "s");
     switch (run.how) {

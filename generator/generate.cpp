@@ -25,37 +25,45 @@ struct slot {
 
 } // namespace
 
-std::optional<elite> evaluate(const settings& s, long index,
-                              const std::vector<const elite*>& parents, const limits& lim,
-                              tally& counts) {
+candidate make(const settings& s, long index, const std::vector<const elite*>& parents) {
     rng r(s.seed, std::uint64_t(index));
-    candidate x;
     if (parents.empty() || r.permille(newrooms)) {
-        x = newcandidate(s.about, r);
-    } else {
-        x = r.pick(parents)->level;
-        mutate(x, r);
+        return newcandidate(s.about, r);
     }
-    const solution first = solve(x.board, lim);
-    if (first.what == solution::kind::cancelled) {
+    candidate x = r.pick(parents)->level;
+    mutate(x, r);
+    return x;
+}
+
+std::optional<elite> assess(const settings& s, candidate x, const limits& lim, tally& counts) {
+    const probe first = fewestclicks(x.board, s.parmax, lim);
+    switch (first.what) {
+    case probe::kind::cancelled:
         return std::nullopt;
-    }
-    if (first.what != solution::kind::solved) {
-        ++counts.unsolvable;
+    case probe::kind::nowin:
+        ++counts.nowin;
         return std::nullopt;
+    case probe::kind::toolarge:
+        ++counts.toolarge;
+        return std::nullopt;
+    case probe::kind::won:
+        break;
     }
     if (first.par < s.parmin) {
         ++counts.parlow;
-        return std::nullopt;
-    }
-    if (first.par > s.parmax) {
-        ++counts.parhigh;
         return std::nullopt;
     }
     if (!trim(x, first.par, lim)) {
         return std::nullopt;
     }
     judgement j = judge(x, lim);
+    if (j.f.what == figures::kind::cancelled) {
+        return std::nullopt;
+    }
+    if (j.f.what != figures::kind::solved) {
+        ++counts.toolarge; // the graph of the whole level, not of the clicks up to its par
+        return std::nullopt;
+    }
     if (j.gated.value_or(false) && !minimise(x, j, s.parmin, s.parmax, lim)) {
         return std::nullopt;
     }
@@ -108,7 +116,7 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
         const auto work = [&] {
             for (long k = next++; k < count && !halt.load(); k = next++) {
                 slot& mine = slots[std::size_t(k)];
-                mine.found = evaluate(s, first + k, parents, lim, mine.counts);
+                mine.found = assess(s, make(s, first + k, parents), lim, mine.counts);
                 const bool cut = halt.load();
                 std::lock_guard<std::mutex> guard(lock);
                 mine.what = mine.found ? slot::state::kept
@@ -142,9 +150,9 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                 halt = true;
                 break;
             }
-            run.counts.unsolvable += one.counts.unsolvable;
+            run.counts.nowin += one.counts.nowin;
+            run.counts.toolarge += one.counts.toolarge;
             run.counts.parlow += one.counts.parlow;
-            run.counts.parhigh += one.counts.parhigh;
             run.counts.judged += one.counts.judged;
             if (one.found) {
                 run.found.offer(*one.found);

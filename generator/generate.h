@@ -30,10 +30,10 @@ inline constexpr long batchsize = 32;
 
 // Why candidates were not kept, for the figures of a run.
 struct tally {
-    long unsolvable = 0; // no win, or a graph beyond the board limit
-    long parlow = 0;
-    long parhigh = 0;
-    long judged = 0; // within the par range, trimmed and judged
+    long nowin = 0;    // no win within the highest par
+    long toolarge = 0; // more boards than the limit
+    long parlow = 0;   // a win in fewer clicks than the lowest par
+    long judged = 0;   // within the par range, trimmed and judged
 };
 
 struct progress {
@@ -56,10 +56,13 @@ struct runresult {
 runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                    const std::function<void(const progress&)>& onprogress = {});
 
-// One candidate of a run, made from the parents as the archive held them: for tests and the
-// benchmark. Nothing when it was not kept (its reason counted in counts) or was cancelled.
-std::optional<elite> evaluate(const settings& s, long index,
-                              const std::vector<const elite*>& parents, const limits& lim,
-                              tally& counts);
+// Candidate index of a run, made from the parents as the archive held them: a new room, or
+// a parent changed.
+candidate make(const settings& s, long index, const std::vector<const elite*>& parents);
+
+// A candidate judged: its par probed, what it wins without trimmed, its figures measured, and
+// if it passes the gates, minimised. Nothing when it was not kept (its reason counted in
+// counts) or was cancelled.
+std::optional<elite> assess(const settings& s, candidate x, const limits& lim, tally& counts);
 
 } // namespace generator

@@ -9,20 +9,17 @@ namespace {
 
 // Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
 // and tile actions the win uses together. Penalties: pieces, a grind, a combination lock
-// and a broken outer wall. Figures the analysis does not give yet count nothing.
+// and a broken outer wall. A graph not seen whole gives no figures of its own.
 double scoreof(const judgement& j) {
     const figures& f = j.f;
     double s = 0;
-    s += 1.0 * double(std::min<long>(f.runs.value_or(0), 10));
-    s += 1.5 * double(std::min<long>(f.traps.value_or(0), 6));
-    if (f.dead) {
-        const double dead = *f.dead;
-        s += dead >= 0.3 && dead <= 0.9
+    if (f.complete) {
+        s += 1.0 * std::min(f.runs, 10);
+        s += 1.5 * std::min(f.traps, 6);
+        s += f.dead >= 0.3 && f.dead <= 0.9
                  ? 3.0
-                 : -10.0 * std::min(std::abs(dead - 0.3), std::abs(dead - 0.9));
-    }
-    if (f.random10) {
-        s += 4.0 * (1.0 - std::min(*f.random10 / 0.2, 1.0));
+                 : -10.0 * std::min(std::abs(f.dead - 0.3), std::abs(f.dead - 0.9));
+        s += 4.0 * (1.0 - std::min(f.random10 / 0.2, 1.0));
     }
     s += 1.0 * j.play.kinds + 0.5 * std::min(j.play.together, 4);
     s -= 0.4 * j.pieces;
@@ -74,12 +71,12 @@ int longestlock(const std::vector<std::int16_t>& win) {
 
 judgement judge(const candidate& c, const limits& lim) {
     judgement j;
-    j.f = analyse(c.board, lim);
+    j.f = analyse(c.board, lim, false);
     j.pieces = int(pieces(c).size());
-    if (j.f.best.what == solution::kind::solved) {
-        j.play = playwin(c.board, j.f.best.win, c.shape.wall());
-        j.longestrun = longestrun(j.f.best.win);
-        j.lock = longestlock(j.f.best.win);
+    if (j.f.what == figures::kind::solved) {
+        j.play = playwin(c.board, j.f.win, c.shape.wall());
+        j.longestrun = longestrun(j.f.win);
+        j.lock = longestlock(j.f.win);
     }
     j.gated = puzzlegates(j.f);
     j.score = scoreof(j);

@@ -1,8 +1,8 @@
 #include "measure.h"
 
+#include "analysis.h"
 #include "flight.h"
 #include "rules.h"
-#include "search.h"
 #include "tiles.h"
 
 #include <string>
@@ -98,33 +98,72 @@ actionset click(std::string& board, std::int16_t cell, rules::flight& shot, bool
     return used;
 }
 
+// Each thread analyses level after level, keeping the memory of one for the next.
+quality::analyser& analyser() {
+    thread_local quality::analyser one;
+    return one;
+}
+
+bool cancelled(const limits& lim) {
+    return lim.cancel && lim.cancel->load(std::memory_order_relaxed);
+}
+
 } // namespace
 
-solution solve(std::string_view level, const limits& lim) {
-    search::options opts;
-    opts.maxboards = lim.maxboards;
-    opts.threads = 1; // the generator runs candidates side by side, each on a thread
-    opts.cancel = lim.cancel;
-    const search::result res = search::solve(level, opts);
-    solution s;
-    switch (res.what) {
-    case search::result::kind::solved:
-        s.what = solution::kind::solved;
-        s.par = int(res.clicks.size());
-        s.win = res.clicks;
+probe fewestclicks(std::string_view level, int bound, const limits& lim) {
+    const quality::probe found = analyser().fewestclicks(level, bound, lim.maxboards, lim.cancel);
+    probe p;
+    if (cancelled(lim)) {
+        p.what = probe::kind::cancelled;
+        return p;
+    }
+    switch (found.what) {
+    case quality::probe::kind::won:
+        p.what = probe::kind::won;
+        p.par = found.par;
         break;
-    case search::result::kind::unsolvable:
-    case search::result::kind::badcode:
-        s.what = solution::kind::unsolvable;
+    case quality::probe::kind::nowin:
+    case quality::probe::kind::badcode:
+        p.what = probe::kind::nowin;
         break;
-    case search::result::kind::gaveup:
-        s.what = solution::kind::toolarge;
-        break;
-    case search::result::kind::cancelled:
-        s.what = solution::kind::cancelled;
+    case quality::probe::kind::gaveup:
+        p.what = probe::kind::toolarge;
         break;
     }
-    return s;
+    return p;
+}
+
+figures analyse(std::string_view level, const limits& lim, bool deadwood) {
+    quality::options opts;
+    opts.maxboards = lim.maxboards;
+    opts.deadwood = deadwood;
+    opts.cancel = lim.cancel;
+    const quality::figures q = analyser().analyse(level, opts);
+    figures f;
+    if (cancelled(lim) || q.what == search::result::kind::cancelled) {
+        f.what = figures::kind::cancelled;
+        return f;
+    }
+    f.what = q.par && q.complete ? figures::kind::solved
+             : q.complete        ? figures::kind::unsolvable
+                                 : figures::kind::toolarge;
+    f.par = q.par.value_or(0);
+    f.win = q.win;
+    f.boards = q.boards;
+    f.complete = q.complete;
+    f.dead = q.dead;
+    f.random3 = q.random3;
+    f.random10 = q.random10;
+    f.traps = q.traps;
+    f.runs = q.runs;
+    f.families = q.families;
+    f.familiescapped = q.familiescapped;
+    f.deadwood = q.deadwood;
+    return f;
+}
+
+std::optional<bool> puzzlegates(const figures&) {
+    return std::nullopt;
 }
 
 winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,
@@ -152,16 +191,6 @@ winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,
     }
     play.kinds = int(all.count());
     return play;
-}
-
-figures analyse(std::string_view level, const limits& lim) {
-    figures f;
-    f.best = solve(level, lim);
-    return f;
-}
-
-std::optional<bool> puzzlegates(const figures&) {
-    return std::nullopt;
 }
 
 } // namespace generator

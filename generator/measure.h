@@ -1,9 +1,9 @@
-// The generator's one door to the solver and the rules: a level's figures, and its win
-// played click by click. Everything else in the generator sees only what this gives.
+// The generator's one door to the solver and the rules: a level's figures from the analysis
+// of its whole graph, the gates, and its win played click by click. Everything else in the
+// generator sees only what this gives.
 #pragma once
 
 #include <atomic>
-#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,13 +16,34 @@ struct limits {
     const std::atomic<bool>* cancel = nullptr; // set by another thread: stop at once
 };
 
-// The fewest clicks that win, from a search that stops at the first win.
-struct solution {
-    enum class kind { solved, unsolvable, toolarge, cancelled } what = kind::unsolvable;
+// The fewest clicks, at most a bound, that win.
+struct probe {
+    enum class kind { won, nowin, toolarge, cancelled } what = kind::nowin;
     int par = 0;
-    std::vector<std::int16_t> win;
 };
-solution solve(std::string_view level, const limits& lim);
+probe fewestclicks(std::string_view level, int bound, const limits& lim);
+
+// A level's figures over its whole graph of reachable boards.
+struct figures {
+    enum class kind { solved, unsolvable, toolarge, cancelled } what = kind::unsolvable;
+    int par = 0;                   // solved: the fewest clicks that win
+    std::vector<std::int16_t> win; // solved: the win zarposolve prints
+    long boards = 0;               // reachable boards, the start among them
+    bool complete = false;         // the whole graph was seen; the rest only then
+    double dead = 0;
+    double random3 = 0;
+    double random10 = 0;
+    int traps = 0;
+    int runs = 0;
+    long families = 0;
+    bool familiescapped = false;
+    std::optional<std::vector<std::int16_t>> deadwood; // only when asked for
+};
+figures analyse(std::string_view level, const limits& lim, bool deadwood);
+
+// Whether the figures pass the gates every puzzle of ours must pass; nothing where the
+// figures cannot tell.
+std::optional<bool> puzzlegates(const figures& f);
 
 // What the shots of a win do: the kinds of tile action they use (a cannon turned, a mirror
 // turning the shot, a box pushed, ...), and whether they break the room's outer wall.
@@ -33,21 +54,5 @@ struct winplay {
 };
 winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,
                 const std::vector<std::int16_t>& wall);
-
-// A level's figures over its whole graph of reachable boards.
-struct figures {
-    solution best;
-    long boards = 0;       // reachable boards, the start among them
-    bool complete = false; // the whole graph was seen
-    // Over the whole graph; nothing while they are not measured.
-    std::optional<double> dead, random3, random10;
-    std::optional<long> traps, runs, families;
-    std::vector<std::int16_t> deadwood;
-};
-figures analyse(std::string_view level, const limits& lim);
-
-// Whether the figures pass the gates every puzzle of ours must pass; nothing where the
-// figures cannot tell.
-std::optional<bool> puzzlegates(const figures& f);
 
 } // namespace generator

@@ -44,12 +44,12 @@ bool trim(candidate& x, int par, const limits& lim) {
                 if (!x.about.metby(x.board)) {
                     break;
                 }
-                const solution s = solve(x.board, lim);
-                if (s.what == solution::kind::cancelled || cancelled(lim)) {
+                const probe p = fewestclicks(x.board, par, lim);
+                if (p.what == probe::kind::cancelled) {
                     x.board[std::size_t(cell)] = was;
                     return false;
                 }
-                if (s.what == solution::kind::solved && s.par == par) {
+                if (p.what == probe::kind::won && p.par == par) {
                     replaced = true;
                     break;
                 }
@@ -87,7 +87,7 @@ bool minimise(candidate& x, judgement& j, int parmin, int parmax, const limits& 
                 x.board[std::size_t(cell)] = was;
                 return false;
             }
-            const int par = fewer.f.best.par;
+            const int par = fewer.f.par;
             if (fewer.gated.value_or(false) && par >= parmin && par <= parmax) {
                 j = std::move(fewer);
                 continue;

@@ -13,17 +13,10 @@ namespace generator {
 
 namespace {
 
-std::string percent(std::optional<double> share) {
-    if (!share) {
-        return "-";
-    }
+std::string percent(double share) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.1f%%", *share * 100);
+    std::snprintf(text, sizeof text, "%.1f%%", share * 100);
     return text;
-}
-
-template <typename number> std::string figure(std::optional<number> n) {
-    return n ? std::to_string(*n) : "-";
 }
 
 } // namespace
@@ -42,19 +35,19 @@ std::string figuresline(std::string_view name, const elite& e) {
     char score[16];
     std::snprintf(score, sizeof score, "%.1f", j.score);
     std::string line(name);
-    line += ": par " + std::to_string(f.best.par);
-    line += ", boards " + (f.complete ? std::to_string(f.boards) : std::string("-"));
+    line += ": par " + std::to_string(f.par);
+    line += ", boards " + std::to_string(f.boards);
     line += ", dead " + percent(f.dead);
-    line += ", traps " + figure(f.traps);
-    line += ", runs " + figure(f.runs);
-    line += ", families " + figure(f.families);
+    line += ", traps " + std::to_string(f.traps);
+    line += ", runs " + std::to_string(f.runs);
+    line += ", families " + std::to_string(f.families) + (f.familiescapped ? "+" : "");
     line += ", random3 " + percent(f.random3);
     line += ", random10 " + percent(f.random10);
     line += ", pieces " + std::to_string(j.pieces);
     line += ", kinds " + std::to_string(j.play.kinds);
     line += ", score " + std::string(score);
     line += ", win";
-    for (const std::int16_t cell : f.best.win) {
+    for (const std::int16_t cell : f.win) {
         line += ' ' + std::to_string(cell);
     }
     return line;

@@ -447,7 +447,7 @@ private slots:
         const auto offered = [&](int par, double score, std::optional<bool> gated, char mark) {
             elite e{room, {}};
             e.level.board[std::size_t(at(1, 3))] = mark; // tells the levels apart
-            e.figures.f.best.par = par;
+            e.figures.f.par = par;
             e.figures.score = score;
             e.figures.gated = gated;
             return e;
@@ -465,7 +465,7 @@ private slots:
         const std::vector<const elite*> all = kept.elites();
         QCOMPARE(all[0]->level.board[std::size_t(at(1, 3))], 'c'); // in bin order: theme first
         QCOMPARE(all[1]->figures.score, 0.2);
-        QCOMPARE(all[2]->figures.f.best.par, 7);
+        QCOMPARE(all[2]->figures.f.par, 7);
     }
 
     // The same seed and number of candidates: the same levels, files and figures on one
@@ -510,8 +510,8 @@ private slots:
         for (const elite* e : run.found.elites()) {
             const QString why = broken(e->level);
             QVERIFY2(why.isEmpty(), qPrintable(why + shown(e->level.board)));
-            QCOMPARE(parof(e->level.board), e->figures.f.best.par);
-            QVERIFY(e->figures.f.best.par >= 5 && e->figures.f.best.par <= 9);
+            QCOMPARE(parof(e->level.board), e->figures.f.par);
+            QVERIFY(e->figures.f.par >= 5 && e->figures.f.par <= 9);
             QVERIFY(e->level.board.find(c::box) != std::string::npos);
             QVERIFY(e->figures.gated.value_or(true));
         }
