@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game (./run.sh), the editor (./run.sh zarpoedit) or the
-# solver (./run.sh zarposolve ARGS...) from the repository root, where levels/ and pictures/
-# are.
+# Sets up, builds and starts the game (./run.sh), the editor (./run.sh zarpoedit), the
+# solver (./run.sh zarposolve ARGS...) or the generator (./run.sh zarpogen ARGS...) from the
+# repository root, where levels/ and pictures/ are.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -13,8 +13,12 @@ zarposolve)
     shift
     exec build/solver/zarposolve "$@"
     ;;
+zarpogen)
+    shift
+    exec build/generator/zarpogen "$@"
+    ;;
 *)
-    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...]" >&2
+    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...|zarpogen ARGS...]" >&2
     exit 2
     ;;
 esac

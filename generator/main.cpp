@@ -36,6 +36,9 @@ int main(int argc, char* argv[]) {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A level file that grows past what the process may write fails as a write that is
+    // reported, not as the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     return generator::gencommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
                                  processors(), &interrupted);

@@ -43,14 +43,14 @@ pngwidth() {
 
 files() {
     local program entry icon id size png width
-    for program in zarpo zarpoedit zarposolve zarpo-launch; do
+    for program in zarpo zarpoedit zarposolve zarpogen zarpo-launch; do
         if [ ! -f "$bin/$program" ] || [ ! -x "$bin/$program" ]; then
             fail "$bin/$program is not installed"
         fi
     done
     samefiles "$source/levels" "$data/zarpo/levels"
     samefiles "$source/pictures" "$data/zarpo/pictures"
-    for program in zarposolve zarpo-launch; do
+    for program in zarposolve zarpogen zarpo-launch; do
         [ -s "$man/man1/$program.1" ] || fail "the manual page of $program is not installed"
     done
 

@@ -63,7 +63,7 @@ appstream)
     ;;
 manual)
     command -v groff >/dev/null || skip groff groff-base
-    for page in zarposolve.1 zarpo-launch.1; do
+    for page in zarposolve.1 zarpogen.1 zarpo-launch.1; do
         [ -f "$man/man1/$page" ] || fail "$page is not installed"
         warnings=$(groff -man -Tutf8 -ww -z "$man/man1/$page" 2>&1)
         [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
