@@ -247,6 +247,14 @@ int analyser::state::traps(const std::vector<std::int16_t>& win) const {
 // counting 1. Only boards within budget - k clicks of the start, and within k of a win, can
 // matter; the boards are in order of their distance from the start.
 double analyser::state::randomwin(int budget, bool piecefirst) {
+    // A division for every move of every board at every step takes longer than the rest.
+    static const std::vector<double> inverse = [] {
+        std::vector<double> table(std::size_t(1) << 16);
+        for (std::size_t k = 1; k < table.size(); ++k) {
+            table[k] = 1.0 / double(k);
+        }
+        return table;
+    }();
     const std::size_t n = graph.size();
     chance.assign(n, 0);
     nextchance.assign(n, 0);
@@ -261,7 +269,7 @@ double analyser::state::randomwin(int budget, bool piecefirst) {
             double sum = 0;
             for (const boardgraph::edge& e : moves) {
                 const double value = e.to == boardgraph::won ? 1.0 : chance[e.to];
-                sum += piecefirst ? value / double(e.pieceshare) : value;
+                sum += piecefirst ? value * inverse[e.pieceshare] : value;
             }
             nextchance[b] = piecefirst ? sum : sum / double(moves.size());
         }

@@ -82,7 +82,7 @@ void boardgraph::setshares(std::size_t from) {
                          return p.first == pieces[i];
                      })->second;
         }
-        moves[from + i].pieceshare = share;
+        moves[from + i].pieceshare = std::uint16_t(share);
     }
 }
 

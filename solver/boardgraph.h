@@ -34,8 +34,10 @@ public:
     struct edge {
         std::uint32_t to; // the board it leads to, or won
         // The chance that a player who picks a piece first, then one of its clicks, makes
-        // this one is 1 / pieceshare.
-        std::uint32_t pieceshare;
+        // this one is 1 / pieceshare: the options of the board times the clicks of its piece.
+        // The two together are at most the moves of the board plus one, and a board has at
+        // most 400 clicks, so their product stays below 200.5^2.
+        std::uint16_t pieceshare;
         std::int16_t click;
     };
     static constexpr std::uint32_t won = 0xffffffff;
