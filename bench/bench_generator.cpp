@@ -87,7 +87,7 @@ int main() {
         rng r(seed, 99);
         candidate x = newcandidate(themes[seed % themes.size()], r);
         for (int grow = 0; grow < 12; ++grow) {
-            const figures f = analyse(x.board, lim, false);
+            const figures f = analyse(x.board, lim);
             if (f.complete && f.what == figures::kind::solved && f.par >= s.parmin &&
                 f.par <= s.parmax) {
                 for (sizeband& b : bands) {

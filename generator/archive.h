@@ -38,6 +38,10 @@ public:
     std::vector<const elite*> elites() const;
     int gated() const;
 
+    // The levels to write: those that pass the gates, less each that is a near-copy of a
+    // better one, in bin order.
+    std::vector<const elite*> chosen(const limits& lim) const;
+
 private:
     std::map<binkey, elite> kept;
 };

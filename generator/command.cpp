@@ -234,11 +234,9 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     int status = nonestatus;
     int written = 0;
-    for (const elite* e : run.found.elites()) {
-        // Only what passes the gates, or what they cannot tell about.
-        if (!e->figures.gated.value_or(true)) {
-            continue;
-        }
+    limits lim;
+    lim.maxboards = s.maxboards;
+    for (const elite* e : run.found.chosen(lim)) {
         const std::string name = filename(*e, s.seed);
         const std::string path = line->out + "/" + name;
         const writeresult w = writelevel(path, e->level.board);
@@ -277,6 +275,19 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         break;
     }
     err << summary;
+    if (run.counts.judged > 0) {
+        err << "zarpogen: of those judged, " << run.counts.gated
+            << " passed the gates; gates failed:";
+        std::vector<std::pair<long, std::string>> most;
+        for (const auto& [gate, n] : run.counts.failed) {
+            most.emplace_back(-n, gate);
+        }
+        std::sort(most.begin(), most.end());
+        for (std::size_t k = 0; k < most.size(); ++k) {
+            err << (k ? ", " : " ") << most[k].second << " " << -most[k].first;
+        }
+        err << "\n";
+    }
     return status;
 }
 

@@ -15,7 +15,7 @@ using clock = std::chrono::steady_clock;
 
 // Of the candidates made from a full archive, this many in a thousand are new rooms all the
 // same, so that a run keeps finding rooms of other shapes and themes.
-constexpr int newrooms = 200;
+constexpr int newrooms = 100;
 
 struct slot {
     enum class state { pending, kept, dropped, cancelled } what = state::pending;
@@ -25,12 +25,27 @@ struct slot {
 
 } // namespace
 
+void tally::add(const tally& other) {
+    nowin += other.nowin;
+    toolarge += other.toolarge;
+    parlow += other.parlow;
+    judged += other.judged;
+    gated += other.gated;
+    for (const auto& [gate, n] : other.failed) {
+        failed[gate] += n;
+    }
+}
+
 candidate make(const settings& s, long index, const std::vector<const elite*>& parents) {
     rng r(s.seed, std::uint64_t(index));
     if (parents.empty() || r.permille(newrooms)) {
         return newcandidate(s.about, r);
     }
-    candidate x = r.pick(parents)->level;
+    // The better of two parents drawn, so that the search leans on what works without
+    // leaving the other bins behind.
+    const elite* a = r.pick(parents);
+    const elite* b = r.pick(parents);
+    candidate x = (b->figures.score > a->figures.score ? b : a)->level;
     mutate(x, r);
     return x;
 }
@@ -64,13 +79,17 @@ std::optional<elite> assess(const settings& s, candidate x, const limits& lim, t
         ++counts.toolarge; // the graph of the whole level, not of the clicks up to its par
         return std::nullopt;
     }
-    if (j.gated.value_or(false) && !minimise(x, j, s.parmin, s.parmax, lim)) {
+    if (j.gated() && !minimise(x, j, s.parmin, s.parmax, lim)) {
         return std::nullopt;
     }
     if (lim.cancel && lim.cancel->load()) {
         return std::nullopt;
     }
     ++counts.judged;
+    counts.gated += j.gated() ? 1 : 0;
+    for (const std::string& gate : j.f.failed) {
+        ++counts.failed[gate];
+    }
     return elite{std::move(x), std::move(j)};
 }
 
@@ -150,10 +169,7 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                 halt = true;
                 break;
             }
-            run.counts.nowin += one.counts.nowin;
-            run.counts.toolarge += one.counts.toolarge;
-            run.counts.parlow += one.counts.parlow;
-            run.counts.judged += one.counts.judged;
+            run.counts.add(one.counts);
             if (one.found) {
                 run.found.offer(*one.found);
             }

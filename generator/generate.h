@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace generator {
 
@@ -26,14 +28,18 @@ struct settings {
 };
 
 // Candidates made at once from one state of the archive.
-inline constexpr long batchsize = 32;
+inline constexpr long batchsize = 128;
 
 // Why candidates were not kept, for the figures of a run.
 struct tally {
-    long nowin = 0;    // no win within the highest par
-    long toolarge = 0; // more boards than the limit
-    long parlow = 0;   // a win in fewer clicks than the lowest par
-    long judged = 0;   // within the par range, trimmed and judged
+    long nowin = 0;                     // no win within the highest par
+    long toolarge = 0;                  // more boards than the limit
+    long parlow = 0;                    // a win in fewer clicks than the lowest par
+    long judged = 0;                    // within the par range, trimmed and judged
+    long gated = 0;                     // of them, passing the gates
+    std::map<std::string, long> failed; // of them, how many failed each gate
+
+    void add(const tally& other);
 };
 
 struct progress {

@@ -9,17 +9,18 @@ namespace {
 
 // Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
 // and tile actions the win uses together. Penalties: pieces, a grind, a combination lock
-// and a broken outer wall. A graph not seen whole gives no figures of its own.
+// and a broken outer wall, and each puzzle gate failed. A graph not seen whole gives no
+// figures of its own.
 double scoreof(const judgement& j) {
     const figures& f = j.f;
     double s = 0;
     if (f.complete) {
         s += 1.0 * std::min(f.runs, 10);
         s += 1.5 * std::min(f.traps, 6);
-        s += f.dead >= 0.3 && f.dead <= 0.9
-                 ? 3.0
-                 : -10.0 * std::min(std::abs(f.dead - 0.3), std::abs(f.dead - 0.9));
-        s += 4.0 * (1.0 - std::min(f.random10 / 0.2, 1.0));
+        // Each reward grows all the way to its best, so that a level far from it still has
+        // a way to go that the search can follow.
+        s += f.dead < 0.3 ? 10.0 * f.dead : f.dead <= 0.9 ? 3.0 : 3.0 - 10.0 * (f.dead - 0.9);
+        s += 4.0 * (1.0 - std::sqrt(f.random10));
     }
     s += 1.0 * j.play.kinds + 0.5 * std::min(j.play.together, 4);
     s -= 0.4 * j.pieces;
@@ -28,6 +29,8 @@ double scoreof(const judgement& j) {
     if (j.play.wallbroken) {
         s -= 10.0;
     }
+    // Every gate failed is a step further from a level that can be written.
+    s -= 2.0 * double(f.failed.size());
     return s;
 }
 
@@ -71,14 +74,13 @@ int longestlock(const std::vector<std::int16_t>& win) {
 
 judgement judge(const candidate& c, const limits& lim) {
     judgement j;
-    j.f = analyse(c.board, lim, false);
+    j.f = analyse(c.board, lim);
     j.pieces = int(pieces(c).size());
     if (j.f.what == figures::kind::solved) {
         j.play = playwin(c.board, j.f.win, c.shape.wall());
         j.longestrun = longestrun(j.f.win);
         j.lock = longestlock(j.f.win);
     }
-    j.gated = puzzlegates(j.f);
     j.score = scoreof(j);
     return j;
 }

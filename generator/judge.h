@@ -13,12 +13,13 @@ namespace generator {
 struct judgement {
     figures f;
     winplay play;
-    int pieces = 0;            // pieces in the room, a rail cannon with its rail counted once
-    int longestrun = 0;        // the most equal clicks one after another in the win: a grind
-    int lock = 0;              // the most runs in a stretch of the win that clicks two cells turn
-                               // about: a combination lock
-    std::optional<bool> gated; // passes the puzzle gates; nothing while they cannot tell
+    int pieces = 0;     // pieces in the room, a rail cannon with its rail counted once
+    int longestrun = 0; // the most equal clicks one after another in the win: a grind
+    int lock = 0;       // the most runs in a stretch of the win that clicks two cells turn
+                        // about: a combination lock
     double score = 0;
+
+    bool gated() const { return f.gated; }
 };
 
 judgement judge(const candidate& c, const limits& lim);

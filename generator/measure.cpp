@@ -2,9 +2,11 @@
 
 #include "analysis.h"
 #include "flight.h"
+#include "gates.h"
 #include "rules.h"
 #include "tiles.h"
 
+#include <algorithm>
 #include <string>
 
 namespace generator {
@@ -133,17 +135,10 @@ probe fewestclicks(std::string_view level, int bound, const limits& lim) {
     return p;
 }
 
-figures analyse(std::string_view level, const limits& lim, bool deadwood) {
-    quality::options opts;
-    opts.maxboards = lim.maxboards;
-    opts.deadwood = deadwood;
-    opts.cancel = lim.cancel;
-    const quality::figures q = analyser().analyse(level, opts);
+namespace {
+
+figures copied(const quality::figures& q) {
     figures f;
-    if (cancelled(lim) || q.what == search::result::kind::cancelled) {
-        f.what = figures::kind::cancelled;
-        return f;
-    }
     f.what = q.par && q.complete ? figures::kind::solved
              : q.complete        ? figures::kind::unsolvable
                                  : figures::kind::toolarge;
@@ -158,12 +153,82 @@ figures analyse(std::string_view level, const limits& lim, bool deadwood) {
     f.runs = q.runs;
     f.families = q.families;
     f.familiescapped = q.familiescapped;
-    f.deadwood = q.deadwood;
     return f;
 }
 
-std::optional<bool> puzzlegates(const figures&) {
-    return std::nullopt;
+// The gates a puzzle fails; with no dead wood in the figures, those that need it pass.
+std::vector<std::string> failedgates(std::string_view level, const quality::figures& q) {
+    const quality::design row{"", q.par.value_or(0), quality::levelkind::puzzle, "", "", "", ""};
+    const quality::gatelevel one{row, level, &q};
+    quality::gateoptions opts;
+    opts.set = false;
+    std::vector<std::string> failed;
+    for (const quality::failure& f : quality::gates({&one, 1}, analyser(), opts)) {
+        failed.push_back(f.gate);
+    }
+    return failed;
+}
+
+} // namespace
+
+figures analyse(std::string_view level, const limits& lim) {
+    quality::options opts;
+    opts.maxboards = lim.maxboards;
+    opts.deadwood = false;
+    opts.cancel = lim.cancel;
+    quality::figures q = analyser().analyse(level, opts);
+    if (cancelled(lim) || q.what == search::result::kind::cancelled) {
+        figures f;
+        f.what = figures::kind::cancelled;
+        return f;
+    }
+    figures f = copied(q);
+    f.failed = failedgates(level, q);
+    if (!f.failed.empty() || !q.par || !q.complete) {
+        return f;
+    }
+    // Dead wood re-solves the level twice for every piece: only for a level that passes the
+    // rest of the gates.
+    opts.deadwood = true;
+    q = analyser().analyse(level, opts);
+    if (cancelled(lim) || q.what == search::result::kind::cancelled) {
+        f.what = figures::kind::cancelled;
+        return f;
+    }
+    f.failed = failedgates(level, q);
+    f.gated = f.failed.empty();
+    return f;
+}
+
+std::vector<std::size_t> nonearcopies(const std::vector<std::string_view>& levels,
+                                      const limits& lim) {
+    quality::options opts;
+    opts.maxboards = lim.maxboards;
+    opts.deadwood = false;
+    std::vector<quality::figures> figured;
+    figured.reserve(levels.size()); // the gates keep pointers to them
+    std::vector<quality::gatelevel> kept;
+    std::vector<std::size_t> places;
+    quality::gateoptions gateopts;
+    gateopts.set = false;
+    gateopts.maxboards = lim.maxboards;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        figured.push_back(analyser().analyse(levels[i], opts));
+        const quality::figures& f = figured.back();
+        const quality::design row{"", f.par.value_or(0), quality::levelkind::puzzle, "", "", "",
+                                  ""};
+        kept.push_back({row, levels[i], &f});
+        const int last = int(kept.size()) - 1;
+        const std::vector<quality::failure> failed = quality::gates(kept, analyser(), gateopts);
+        if (std::any_of(failed.begin(), failed.end(), [&](const quality::failure& why) {
+                return why.level == last && why.gate == "near-copy";
+            })) {
+            kept.pop_back();
+        } else {
+            places.push_back(i);
+        }
+    }
+    return places;
 }
 
 winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,

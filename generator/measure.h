@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,13 +38,20 @@ struct figures {
     int runs = 0;
     long families = 0;
     bool familiescapped = false;
-    std::optional<std::vector<std::int16_t>> deadwood; // only when asked for
+    // The gates of a puzzle it fails, each in a word or two. Without dead wood, the gates
+    // that need it are left out; once every other gate passes, dead wood is looked for and
+    // the gates are held again.
+    std::vector<std::string> failed;
+    bool gated = false; // the dead wood was looked for, and every gate passes
 };
-figures analyse(std::string_view level, const limits& lim, bool deadwood);
 
-// Whether the figures pass the gates every puzzle of ours must pass; nothing where the
-// figures cannot tell.
-std::optional<bool> puzzlegates(const figures& f);
+// The figures, and the gates every puzzle of ours must pass.
+figures analyse(std::string_view level, const limits& lim);
+
+// Of levels in order of preference, the places of those that are no near-copy of one kept
+// before them, by the gate's own rule.
+std::vector<std::size_t> nonearcopies(const std::vector<std::string_view>& levels,
+                                      const limits& lim);
 
 // What the shots of a win do: the kinds of tile action they use (a cannon turned, a mirror
 // turning the shot, a box pushed, ...), and whether they break the room's outer wall.

@@ -29,36 +29,43 @@ std::vector<std::int16_t> trimmable(const candidate& x) {
 } // namespace
 
 bool trim(candidate& x, int par, const limits& lim) {
-    // A piece may be needed only because of another that goes later: go round until a whole
-    // round changes nothing. Each change takes a piece away, so the rounds end.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const std::int16_t cell : trimmable(x)) {
-            const char was = x.board[std::size_t(cell)];
-            bool replaced = false;
-            for (const char by : {c::floor, c::wall}) {
-                if (israil(was) && by == c::wall) {
-                    break;
-                }
-                x.board[std::size_t(cell)] = by;
-                if (!x.about.metby(x.board)) {
-                    break;
-                }
-                const probe p = fewestclicks(x.board, par, lim);
-                if (p.what == probe::kind::cancelled) {
-                    x.board[std::size_t(cell)] = was;
-                    return false;
-                }
-                if (p.what == probe::kind::won && p.par == par) {
-                    replaced = true;
-                    break;
-                }
+    // A piece may be needed only because of another that goes later, so the cells are tried
+    // round and round, in cell order, until each left has been tried since the last change.
+    // Each change takes a piece away, so this ends.
+    std::vector<std::int16_t> cells = trimmable(x);
+    std::size_t unchanged = 0; // cells tried in a row since the last change
+    for (std::size_t at = 0; !cells.empty() && unchanged < cells.size();) {
+        const std::int16_t cell = cells[at];
+        const char was = x.board[std::size_t(cell)];
+        bool replaced = false;
+        for (const char by : {c::floor, c::wall}) {
+            if (israil(was) && by == c::wall) {
+                break;
             }
-            if (replaced) {
-                changed = true;
-            } else {
+            x.board[std::size_t(cell)] = by;
+            if (!x.about.metby(x.board)) {
+                break;
+            }
+            const probe p = fewestclicks(x.board, par, lim);
+            if (p.what == probe::kind::cancelled) {
                 x.board[std::size_t(cell)] = was;
+                return false;
             }
+            if (p.what == probe::kind::won && p.par == par) {
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced) {
+            cells.erase(cells.begin() + std::ptrdiff_t(at));
+            unchanged = 0;
+        } else {
+            x.board[std::size_t(cell)] = was;
+            ++at;
+            ++unchanged;
+        }
+        if (at >= cells.size()) {
+            at = 0;
         }
     }
     // A rail no cannon rides takes no click, and stops a shot as a wall does: it becomes one.
@@ -81,14 +88,21 @@ bool minimise(candidate& x, judgement& j, int parmin, int parmax, const limits& 
     for (const std::int16_t cell : trimmable(x)) {
         const char was = x.board[std::size_t(cell)];
         x.board[std::size_t(cell)] = c::floor;
-        if (x.about.metby(x.board)) {
+        // A probe first: most removals lose the win or leave too short a one, and a probe
+        // costs far less than the figures.
+        const probe p = x.about.metby(x.board) ? fewestclicks(x.board, parmax, lim) : probe{};
+        if (p.what == probe::kind::cancelled) {
+            x.board[std::size_t(cell)] = was;
+            return false;
+        }
+        if (p.what == probe::kind::won && p.par >= parmin) {
             judgement fewer = judge(x, lim);
             if (cancelled(lim)) {
                 x.board[std::size_t(cell)] = was;
                 return false;
             }
             const int par = fewer.f.par;
-            if (fewer.gated.value_or(false) && par >= parmin && par <= parmax) {
+            if (fewer.gated() && par >= parmin && par <= parmax) {
                 j = std::move(fewer);
                 continue;
             }

@@ -10,8 +10,12 @@ namespace c = tiles::code;
 
 namespace {
 
-// The codes a random theme draws from, a mirror of each kind among them.
+// The codes a random theme draws from, a mirror of each kind among them. Its first code is
+// one that can be spent or stuck for good (a box in a corner, a wall broken, a one-pass
+// closed, slime gone, a mirror pushed on): a level built only of what can be turned back, as
+// fixed cannons, paths and rail pulls can, has no board from which the win is lost.
 constexpr std::string_view drawable = "8abcdefghklmnos";
+constexpr std::string_view spendable = "8abcdefos";
 
 } // namespace
 
@@ -74,8 +78,8 @@ std::optional<theme> theme::parse(std::string_view codes, std::string& error) {
 theme theme::drawn(rng& r) {
     theme t;
     t.chosen = true;
-    const int codes = r.between(1, 2);
-    for (int k = 0; k < codes; ++k) {
+    t.add(spendable[std::size_t(r.below(int(spendable.size())))]);
+    if (r.permille(500)) {
         t.add(drawable[std::size_t(r.below(int(drawable.size())))]);
     }
     // Now and then a room whose exit is open from the start.

@@ -30,10 +30,10 @@ run --par 7-3
 
 # The same seed and count: the same lines and the same files on one thread and on five.
 mkdir one five
-run --candidates 150 --seed 4 --threads 1 --out one
+run --theme s --candidates 384 --seed 5 --threads 1 --out one
 [ "$status" -eq 0 ] || fail "a run on one thread: $status $(cat err)"
 mv out one.out
-run --candidates 150 --seed 4 --threads 5 --out five
+run --theme s --candidates 384 --seed 5 --threads 5 --out five
 [ "$status" -eq 0 ] || fail "a run on five threads: $status $(cat err)"
 cmp -s one.out out || fail "five threads printed other lines than one: $(diff one.out out)"
 diff -r one five >/dev/null || fail "five threads wrote other files than one"
@@ -63,7 +63,7 @@ run --candidates 40 --out plain
 # The limit holds only the program's files: what it prints goes through pipes.
 mkdir full
 status=0
-said=$({ (ulimit -f 0 && exec "$gen" --candidates 150 --seed 4 --out full) | wc -c >printed; } 2>&1) ||
+said=$({ (ulimit -f 0 && exec "$gen" --theme s --candidates 384 --seed 5 --out full) | wc -c >printed; } 2>&1) ||
     status=$?
 [ "$status" -eq 2 ] && [[ $said == *"cannot be written: File too large"* ]] ||
     fail "writes cut short: $status $said"
