@@ -11,13 +11,6 @@
 
 namespace {
 
-// A board written as rows in which a space is floor.
-std::string drawn(std::initializer_list<std::string_view> rows) {
-    std::string b = board(rows);
-    std::replace(b.begin(), b.end(), ' ', '0');
-    return b;
-}
-
 struct ran {
     int status;
     QString out;
