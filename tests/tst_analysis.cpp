@@ -4,6 +4,7 @@
 // within a bound, and one analyser used for level after level.
 #include "analysis.h"
 #include "boards.h"
+#include "fixtureboards.h"
 #include "flight.h"
 #include "levelfile.h"
 #include "levelpars.h"
@@ -253,30 +254,6 @@ QString differences(const quality::figures& a, const quality::figures& b) {
         d << "runs";
     return d.join(", ");
 }
-
-// The hand-made boards of the table below.
-namespace fixture {
-// The rail cannon turns the cannon under the exit, round and round, never for good.
-const std::string cannotbelost = drawn({"     6", "m    2"});
-// Fire at the open exit, or push the box into the line, where it sticks for good.
-const std::string coinflip = drawn({"     7", "3   o 1", "     2"});
-// Either cannon breaks the one-hit wall before the exit.
-const std::string twofamilies = drawn({"3 b 6", "", "  2"});
-// Pushed right, the box blocks the exit's row for good, though it still moves twice.
-const std::string deeptrap = drawn({"", "", "", "", "", "  3   o   6", "", "", "      2"});
-// The cannon's shot enters the open exit and changes nothing; the other cannon's shot
-// changes nothing and does not win.
-const std::string unchangedwin = [] {
-    std::string level = drawn({"4", "", "7"});
-    level[399] = '2';
-    return level;
-}();
-// Every rail click pulls the rail cannon; only under the exit does its shot win.
-const std::string railpull = drawn({"     7", "kiiiii"});
-const std::string nowin = drawn({"2", "", "     6"});
-// A mirror no shot ever reaches, beside a level won in two clicks.
-const std::string decoy = drawn({"3  6", "", "", "         f"});
-} // namespace fixture
 
 } // namespace
 
