@@ -1,8 +1,10 @@
 #include "command.h"
 
+#include "analysis.h"
 #include "levelfile.h"
 #include "move.h"
 #include "search.h"
+#include "statsprint.h"
 #include "tiles.h"
 
 #include <charconv>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: zarposolve [--max-boards B] LEVEL...\n"
+    "       zarposolve --stats [--json] [--max-boards B] LEVEL...\n"
     "       zarposolve --play \"C1 C2 ...\" LEVEL\n"
     "       zarposolve --help\n"
     "\n"
@@ -27,6 +30,10 @@ constexpr const char* usage =
     "  LEVEL: gave up after B boards               (the limit was reached)\n"
     "\n"
     "  --max-boards B  see at most B boards per level (default 5000000)\n"
+    "  --stats         print the figures of each level's whole graph of boards instead, a\n"
+    "                  block per level: par, win, boards, complete, dead, wins, families,\n"
+    "                  traps, random3, random10, deadwood, runs\n"
+    "  --json          with --stats: one JSON object a line, those keys and file\n"
     "  --play CLICKS   click the cells as the game does (clicks after a win are ignored),\n"
     "                  then print the board, 20 rows of 20 codes, and \"won\" or \"not won\"\n"
     "\n"
@@ -62,6 +69,8 @@ struct commandline {
     std::vector<std::string> levels;
     long maxboards = options{}.maxboards;
     std::optional<std::string> play;
+    bool stats = false;
+    bool json = false;
     bool help = false;
 };
 
@@ -92,6 +101,10 @@ std::optional<commandline> parse(const std::vector<std::string>& args) {
             line.maxboards = *n;
         } else if (a == "--play" && i + 1 < args.size()) {
             line.play = args[++i];
+        } else if (a == "--stats") {
+            line.stats = true;
+        } else if (a == "--json") {
+            line.json = true;
         } else {
             return std::nullopt;
         }
@@ -99,7 +112,8 @@ std::optional<commandline> parse(const std::vector<std::string>& args) {
     if (line.help) {
         return line;
     }
-    if (line.levels.empty() || (line.play && line.levels.size() != 1)) {
+    if (line.levels.empty() || (line.play && line.levels.size() != 1) ||
+        (line.stats && line.play) || (line.json && !line.stats)) {
         return std::nullopt;
     }
     return line;
@@ -148,6 +162,18 @@ private:
     std::chrono::steady_clock::time_point shown; // when the line was last written
 };
 
+// Tells err which cell of the level holds no tile code.
+void badcell(const std::string& name, std::int16_t cell, std::optional<char> code,
+             std::ostream& err) {
+    if (code) {
+        err << "zarposolve: " << name << ": cell " << cell << " holds " << shown(*code)
+            << ", which is no tile code\n";
+    } else {
+        err << "zarposolve: " << name << ": cell " << cell << " is missing: the file holds " << cell
+            << " cells, not " << tiles::cells << "\n";
+    }
+}
+
 int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
              bool terminal) {
     const auto level = read(name, err);
@@ -178,17 +204,37 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
         out << name << ": gave up after " << res.boards << " boards\n";
         return unsolvedstatus;
     case result::kind::badcode:
-        if (res.badchar) {
-            err << "zarposolve: " << name << ": cell " << res.badcell << " holds "
-                << shown(*res.badchar) << ", which is no tile code\n";
-        } else {
-            err << "zarposolve: " << name << ": cell " << res.badcell
-                << " is missing: the file holds " << res.badcell << " cells, not " << tiles::cells
-                << "\n";
-        }
+        badcell(name, res.badcell, res.badchar, err);
         return errorstatus;
     }
     return errorstatus;
+}
+
+// The figures of a level's whole graph, read or written for a program.
+int statsone(const std::string& name, const commandline& line, quality::analyser& analysis,
+             std::ostream& out, std::ostream& err, bool terminal) {
+    const auto level = read(name, err);
+    if (!level) {
+        return errorstatus;
+    }
+    quality::figures figures;
+    {
+        progressline progress(name, err, terminal);
+        quality::options opts;
+        opts.maxboards = line.maxboards;
+        opts.onprogress = [&progress](const search::progress& p) { progress(p); };
+        figures = analysis.analyse(*level, opts);
+    }
+    if (figures.what == result::kind::badcode) {
+        badcell(name, figures.badcell, figures.badchar, err);
+        return errorstatus;
+    }
+    if (line.json) {
+        quality::printjson(out, name, figures);
+    } else {
+        quality::printblock(out, name, figures);
+    }
+    return figures.par ? solvedstatus : unsolvedstatus;
 }
 
 int playone(const std::string& clicktext, const std::string& name, std::ostream& out,
@@ -258,8 +304,11 @@ int solvecommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return playone(*line->play, line->levels.front(), out, err);
     }
     int status = solvedstatus;
+    quality::analyser analysis; // its memory serves level after level
     for (const std::string& name : line->levels) {
-        status = std::max(status, solveone(name, line->maxboards, out, err, terminal));
+        status =
+            std::max(status, line->stats ? statsone(name, *line, analysis, out, err, terminal)
+                                         : solveone(name, line->maxboards, out, err, terminal));
         out.flush();
     }
     return status;
