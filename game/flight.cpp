@@ -69,39 +69,16 @@ flight::tick flight::move() {
 }
 
 hitresult flight::hit(std::string& datafile) {
+    const auto was = tiles::codeat(datafile, shotpos);
     const hitresult result = hittile(datafile, shotpos, shotdir);
     shotdir = result.shotdir;
-    if (!result.changed.empty()) {
-        // Fixed indices rather than a loop keep the result out of memory on the way.
-        const auto rekey = [&](std::int16_t cell, char was) {
-            return cellkey(cell, was) ^ cellkey(cell, datafile[std::size_t(cell)]);
-        };
-        std::uint64_t hash = boardhash ^ rekey(result.changed.at[0], result.was[0]);
-        if (result.changed.count == 2) {
-            hash ^= rekey(result.changed.at[1], result.was[1]);
-        }
-        switchboard(hash);
+    // Only a shot that goes on can come back over this board: one that stops has ended. And
+    // a shot that goes on changes its own cell alone.
+    if (result.result == outcome::goeson && result.changed) {
+        const std::size_t at = std::size_t(shotpos);
+        switchboard(boardhash ^ cellkey(shotpos, *was) ^ cellkey(shotpos, datafile[at]));
     }
     return result;
-}
-
-flightend fly(std::string& datafile, std::int16_t pos, std::uint8_t dir) {
-    flight f;
-    f.start(pos, dir);
-    flightend end;
-    for (;;) {
-        end.how = f.move().what;
-        if (end.how != flight::tick::kind::entered) {
-            break;
-        }
-        ++end.steps;
-        end.last = f.hit(datafile).result;
-        if (end.last != outcome::goeson) {
-            break;
-        }
-    }
-    end.shotpos = f.shotpos;
-    return end;
 }
 
 } // namespace rules

@@ -1,5 +1,6 @@
-// One flying shot, a cell per tick, under the rules. Standard library only: the game window
-// drives it from its timer; the solver and the benchmarks drive it in a loop.
+// One flying shot, a cell per tick, under the rules: the one stepper of every flight. The game
+// window steps it from its timer, a cell per tick; play (play.h) steps it to the end at once
+// for the solver, the tests and the benchmarks. Standard library only.
 #pragma once
 
 #include "rules.h"
@@ -32,7 +33,8 @@ public:
     // The first half of a tick: the edge test, the guard and the move, in that order.
     tick move();
 
-    // The second half, after entered: the tile the shot is in acts on it.
+    // The second half, after entered: the tile the shot is in acts on it. A shot that does
+    // not go on has ended; start begins the next one.
     hitresult hit(std::string& datafile);
 
 private:
@@ -53,14 +55,5 @@ private:
 
     void switchboard(std::uint64_t hash);
 };
-
-// Flies a shot from a cannon at pos in direction dir until it ends, with no window.
-struct flightend {
-    flight::tick::kind how = flight::tick::kind::atedge; // how the last tick went
-    outcome last = outcome::stops;                       // for entered: stops, won or badcode
-    std::int16_t shotpos = 0;
-    long steps = 0; // cells entered
-};
-flightend fly(std::string& datafile, std::int16_t pos, std::uint8_t dir);
 
 } // namespace rules

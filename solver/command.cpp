@@ -1,7 +1,7 @@
 #include "command.h"
 
 #include "levelfile.h"
-#include "move.h"
+#include "play.h"
 #include "search.h"
 #include "tiles.h"
 
@@ -32,7 +32,7 @@ constexpr const char* usage =
     "\n"
     "Exit status: 0 every level solved (with --play: won), 1 a level unsolvable or given up\n"
     "(with --play: not won), 2 a file unreadable or holding a character that is no tile\n"
-    "code, or a wrong command line.\n";
+    "code, a wrong command line, or a change the search did not foresee (no answer).\n";
 
 constexpr int solvedstatus = 0;
 constexpr int unsolvedstatus = 1;
@@ -148,20 +148,9 @@ private:
     std::chrono::steady_clock::time_point shown; // when the line was last written
 };
 
-int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
-             bool terminal) {
-    const auto level = read(name, err);
-    if (!level) {
-        return errorstatus;
-    }
-    result res;
-    {
-        progressline line(name, err, terminal);
-        options opts;
-        opts.maxboards = maxboards;
-        opts.onprogress = [&line](const progress& p) { line(p); };
-        res = solve(*level, opts);
-    }
+} // namespace
+
+int report(const std::string& name, const result& res, std::ostream& out, std::ostream& err) {
     switch (res.what) {
     case result::kind::solved:
         out << name << ": solvable in " << res.clicks.size() << " clicks:";
@@ -187,8 +176,33 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
                 << "\n";
         }
         return errorstatus;
+    case result::kind::unforeseen:
+        err << "zarposolve: " << name << ": a click changed cell " << res.unforeseencell << " to "
+            << shown(res.unforeseencode)
+            << ", which the search did not foresee there; it gives no answer rather than a"
+               " wrong one\n";
+        return errorstatus;
     }
     return errorstatus;
+}
+
+namespace {
+
+int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
+             bool terminal) {
+    const auto level = read(name, err);
+    if (!level) {
+        return errorstatus;
+    }
+    result res;
+    {
+        progressline line(name, err, terminal);
+        options opts;
+        opts.maxboards = maxboards;
+        opts.onprogress = [&line](const progress& p) { line(p); };
+        res = solve(*level, opts);
+    }
+    return report(name, res, out, err);
 }
 
 int playone(const std::string& clicktext, const std::string& name, std::ostream& out,
@@ -215,8 +229,8 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
         if (won) {
             break; // the game takes no clicks once a level is won
         }
-        const moveresult move = play(board, cell, shot, changed);
-        if (move.what == moveresult::kind::badcode) {
+        const rules::playresult move = rules::play(board, cell, shot, changed);
+        if (move.what == rules::playresult::kind::badcode) {
             const auto code = tiles::codeat(board, move.shotpos);
             err << "zarposolve: " << name << ": the shot from cell " << cell << " entered cell "
                 << move.shotpos << ", which "
@@ -224,7 +238,7 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
                 << "\n";
             return errorstatus;
         }
-        won = move.what == moveresult::kind::won;
+        won = move.what == rules::playresult::kind::won;
     }
     for (int row = 0; row < tiles::rows; ++row) {
         for (int column = 0; column < tiles::columns; ++column) {
