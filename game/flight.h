@@ -5,7 +5,7 @@
 
 #include "rules.h"
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,15 +44,23 @@ private:
     // anywhere else can, and paths that switch back and forth bring an earlier board back.
     // Each board the flight has seen is told apart by a hash kept up to date from the cells
     // the rules change; beside it, the cell and direction pairs entered over that board.
-    using enteredset = std::bitset<400 * 4>;
+    //
+    // Most flights are a few cells long and never change the board they fly over, so nothing
+    // is cleared between them: each pair holds the number of the board it was last entered
+    // over, and a new flight or a new board takes the next number. The pairs entered over the
+    // board as it is now are those that hold its number.
+    static constexpr std::size_t pairs = 400 * 4;
+    using enteredset = std::array<std::uint64_t, pairs / 64>;
     struct seenboard {
         std::uint64_t hash;
         enteredset entered;
     };
-    enteredset entered;             // over the board as it is now
-    std::uint64_t boardhash = 0;    // of the board as it is now
+    std::array<std::uint8_t, pairs> enteredover{}; // by pair: the number of a board, 0 for none
+    std::uint8_t now = 0;                          // the number of the board as it is now
+    std::uint64_t boardhash = 0;                   // of the board as it is now
     std::vector<seenboard> earlier; // boards this flight has left, kept only once it changes
 
+    void nextboard();
     void switchboard(std::uint64_t hash);
 };
 

@@ -32,27 +32,127 @@ void pushon(std::string& datafile, std::int16_t p, std::uint8_t d, char tile, hi
 
 } // namespace
 
-hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d) {
+namespace {
+
+// The rule book's hit of one tile code, with everything the book says of that code folded in
+// at compile time: a shot flies through hundreds of cells, and each cell's tile, once the
+// processor has guessed it, then costs no lookups it does not need. What is the same from
+// every side is a constant, and a tile that turns no shot leaves the direction as it was.
+template <char tile>
+[[gnu::always_inline]] inline hitresult hitof(std::string& datafile, std::int16_t p,
+                                              std::uint8_t d) {
+    constexpr const std::array<hitrule, 4>& each = hits[static_cast<unsigned char>(tile)];
+    constexpr auto alike = [](auto field) {
+        return field(each[0]) == field(each[1]) && field(each[0]) == field(each[2]) &&
+               field(each[0]) == field(each[3]);
+    };
+    constexpr bool sameresult = alike([](const hitrule& r) { return r.result; });
+    constexpr bool samebecomes = alike([](const hitrule& r) { return r.becomes; });
+    constexpr bool samepushed = alike([](const hitrule& r) { return r.pushed; });
+    constexpr bool turns = each[0].shotdir != 0 || each[1].shotdir != 1 || each[2].shotdir != 2 ||
+                           each[3].shotdir != 3;
+    const hitrule& rule = each[d];
     hitresult hit;
-    hit.shotdir = d;
-    const auto code = codeat(datafile, p);
-    if (!code) {
-        hit.result = outcome::badcode;
-        return hit;
+    hit.result = sameresult ? each[0].result : rule.result;
+    hit.shotdir = turns ? rule.shotdir : d;
+    if (const char becomes = samebecomes ? each[0].becomes : rule.becomes; becomes != 0) {
+        datafile[std::size_t(p)] = becomes;
+        hit.changed = true;
+        if (hit.result == outcome::goeson) {
+            hit.redrawn = p; // the shot passes: the tile shows its new picture at once
+        }
+    } else if (samepushed ? each[0].pushed : rule.pushed) {
+        pushon(datafile, p, d, tile, hit);
     }
-    const hitrule& rule = hits[static_cast<unsigned char>(*code)][d & 3];
+    return hit;
+}
+
+// The same for any character, the rule book read as it runs.
+hitresult hitofany(std::string& datafile, std::int16_t p, std::uint8_t d, char tile) {
+    const hitrule& rule = hits[static_cast<unsigned char>(tile)][d];
+    hitresult hit;
     hit.result = rule.result;
     hit.shotdir = rule.shotdir;
     if (rule.becomes) {
         datafile[std::size_t(p)] = rule.becomes;
         hit.changed = true;
         if (rule.result == outcome::goeson) {
-            hit.redrawn = p; // the shot passes: the tile shows its new picture at once
+            hit.redrawn = p;
         }
     } else if (rule.pushed) {
-        pushon(datafile, p, d & 3, *code, hit);
+        pushon(datafile, p, d, tile, hit);
     }
     return hit;
+}
+
+} // namespace
+
+hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d) {
+    const auto code = codeat(datafile, p);
+    if (!code) {
+        hitresult hit;
+        hit.result = outcome::badcode;
+        hit.shotdir = d;
+        return hit;
+    }
+    d &= 3;
+    // One case for each tile code, so that the processor guesses the tile, not a table; what
+    // each tile does comes from the rule book all the same, and any other character too.
+    namespace c = tiles::code;
+    switch (*code) {
+    case c::floor:
+        return hitof<c::floor>(datafile, p, d);
+    case c::wall:
+        return hitof<c::wall>(datafile, p, d);
+    case c::cannonup:
+        return hitof<c::cannonup>(datafile, p, d);
+    case c::cannonright:
+        return hitof<c::cannonright>(datafile, p, d);
+    case c::cannondown:
+        return hitof<c::cannondown>(datafile, p, d);
+    case c::cannonleft:
+        return hitof<c::cannonleft>(datafile, p, d);
+    case c::exit:
+        return hitof<c::exit>(datafile, p, d);
+    case c::exitopen:
+        return hitof<c::exitopen>(datafile, p, d);
+    case c::onepass:
+        return hitof<c::onepass>(datafile, p, d);
+    case c::twohitwall:
+        return hitof<c::twohitwall>(datafile, p, d);
+    case c::onehitwall:
+        return hitof<c::onehitwall>(datafile, p, d);
+    case c::lumirror:
+        return hitof<c::lumirror>(datafile, p, d);
+    case c::rdmirror:
+        return hitof<c::rdmirror>(datafile, p, d);
+    case c::rumirror:
+        return hitof<c::rumirror>(datafile, p, d);
+    case c::ldmirror:
+        return hitof<c::ldmirror>(datafile, p, d);
+    case c::vpath:
+        return hitof<c::vpath>(datafile, p, d);
+    case c::hpath:
+        return hitof<c::hpath>(datafile, p, d);
+    case c::hrail:
+        return hitof<c::hrail>(datafile, p, d);
+    case c::vrail:
+        return hitof<c::vrail>(datafile, p, d);
+    case c::cannonrailu:
+        return hitof<c::cannonrailu>(datafile, p, d);
+    case c::cannonraild:
+        return hitof<c::cannonraild>(datafile, p, d);
+    case c::cannonrailr:
+        return hitof<c::cannonrailr>(datafile, p, d);
+    case c::cannonraill:
+        return hitof<c::cannonraill>(datafile, p, d);
+    case c::box:
+        return hitof<c::box>(datafile, p, d);
+    case c::slime:
+        return hitof<c::slime>(datafile, p, d);
+    default:
+        return hitofany(datafile, p, d, *code);
+    }
 }
 
 namespace {
