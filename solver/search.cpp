@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "play.h"
+#include "threadpool.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -293,6 +294,7 @@ result solve(const layout& lay, const options& opts) {
     const unsigned threads =
         opts.threads ? opts.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<expander> workers(threads, expander(lay));
+    threadpool pool(threads - 1);
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
@@ -310,17 +312,10 @@ result solve(const layout& lay, const options& opts) {
         for (std::size_t from = layerbegin; from < layerend; from += batch) {
             const std::size_t to = std::min(from + batch, layerend);
             const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
-            const auto share = [&](std::size_t k) {
+            pool.run(shares, [&](std::size_t k) {
                 workers[k].expand(seen, from + (to - from) * k / shares,
                                   from + (to - from) * (k + 1) / shares, !full, opts.cancel);
-            };
-            {
-                std::vector<std::jthread> helpers;
-                for (std::size_t k = 1; k < shares; ++k) {
-                    helpers.emplace_back(share, k);
-                }
-                share(0);
-            }
+            });
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
             }

@@ -51,6 +51,8 @@ struct result {
 
 // level: the level string; characters past the 400th belong to no cell and are ignored.
 // Of several shortest wins, the one found is the same whatever the number of threads.
+// Running out of memory (std::bad_alloc) or threads (std::system_error) is thrown to the
+// caller, on its own thread, once every thread of the search has stopped.
 result solve(std::string_view level, const options& = {});
 
 // The same over a layout made by the caller, of a level of tile codes only. The search
