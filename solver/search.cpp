@@ -6,6 +6,7 @@
 #include "tiles.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -294,7 +295,8 @@ result solve(const layout& lay, const options& opts) {
     const unsigned threads =
         opts.threads ? opts.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<expander> workers(threads, expander(lay));
-    threadpool pool(threads - 1);
+    // Started once, the first time a batch is worth sharing: small searches need no threads.
+    std::optional<threadpool> pool;
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
@@ -312,10 +314,18 @@ result solve(const layout& lay, const options& opts) {
         for (std::size_t from = layerbegin; from < layerend; from += batch) {
             const std::size_t to = std::min(from + batch, layerend);
             const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
-            pool.run(shares, [&](std::size_t k) {
+            const auto share = [&](std::size_t k) {
                 workers[k].expand(seen, from + (to - from) * k / shares,
                                   from + (to - from) * (k + 1) / shares, !full, opts.cancel);
-            });
+            };
+            if (shares == 1) {
+                share(0);
+            } else {
+                if (!pool) {
+                    pool.emplace(threads - 1);
+                }
+                pool->run(shares, share);
+            }
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
             }

@@ -1,6 +1,6 @@
-// The threads of one search: started once, when the search begins, and given a share of
-// every batch of boards after that, so that a thread that cannot be started fails the search
-// at its start and never halfway through.
+// The threads of one search: started once, the first time a batch of boards is worth
+// sharing, and given a share of every batch after that, so that a thread that cannot be
+// started fails the search there, once, and never in the middle of a batch.
 #pragma once
 
 #include <condition_variable>
