@@ -161,8 +161,8 @@ struct drivenflight {
     bool leftright = true; // every entered or looped tick named the cell the shot came from
 };
 
-drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir, long cap = 20000) {
-    rules::flight f;
+drivenflight drive(std::string& level, rules::flight& f, std::int16_t pos, std::uint8_t dir,
+                   long cap = 20000) {
     f.start(pos, dir);
     drivenflight driven;
     for (;;) {
@@ -186,6 +186,31 @@ drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir, long 
             return driven;
         }
     }
+}
+
+drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir) {
+    rules::flight f;
+    return drive(level, f, pos, dir);
+}
+
+// A serpentine down the whole board, fill on its way: along a row, turned by two mirrors into
+// the next row the other way, and so on down to a wall at the end of the bottom row. A cannon
+// in the top left corner fires along it.
+std::string serpentine(char fill) {
+    std::string level(400, fill);
+    for (int row = 0; row < 20; ++row) {
+        if (row % 2 == 0) {
+            level[std::size_t(at(row, 19))] = row < 19 ? c::ldmirror : c::wall;
+            if (row > 0) {
+                level[std::size_t(at(row, 0))] = c::rumirror;
+            }
+        } else {
+            level[std::size_t(at(row, 19))] = c::lumirror;
+            level[std::size_t(at(row, 0))] = row < 19 ? c::rdmirror : c::wall;
+        }
+    }
+    level[0] = c::cannonright;
+    return level;
 }
 
 // What is wrong with one hit, or nothing: the level keeps its length, exactly the cells the
@@ -284,6 +309,7 @@ private slots:
     void moves();
     void hitturnstheflight();
     void startforgetsthelastflight();
+    void manyflightsandboardsendastheyshould();
     void flies_data();
     void flies();
 
@@ -1099,6 +1125,37 @@ void tst_rules::startforgetsthelastflight() {
     f.start(at(2, 3), rules::down);
     QCOMPARE(f.move().what, kind::entered);
     QCOMPARE(int(f.shotpos), at(3, 3));
+}
+
+void tst_rules::manyflightsandboardsendastheyshould() {
+    // One flight for hundreds of flights, and hundreds of boards in one flight: the numbers
+    // its cells are marked with run out and start again, and no flight may see a loop that is
+    // not there or miss one that is.
+    const std::string square = boardwith({{at(2, 2), c::rdmirror},
+                                          {at(2, 6), c::ldmirror},
+                                          {at(6, 6), c::lumirror},
+                                          {at(6, 2), c::rumirror}});
+    const std::string maze = serpentine(c::floor);
+    rules::flight f;
+    for (int round = 0; round < 600; ++round) {
+        std::string level = square;
+        drivenflight driven = drive(level, f, at(5, 2), rules::up);
+        QCOMPARE(driven.end.how, kind::looped);
+        QCOMPARE(driven.end.steps, 16L);
+        level = maze;
+        driven = drive(level, f, 0, rules::right);
+        QCOMPARE(driven.end.how, kind::entered);
+        QCOMPARE(driven.end.last, outcome::stops);
+        QCOMPARE(int(driven.end.shotpos), at(19, 0));
+        QCOMPARE(driven.end.steps, 399L);
+    }
+    // Every cell on the way a onepass: each one the shot passes makes a new board.
+    std::string level = serpentine(c::onepass);
+    const drivenflight driven = drive(level, f, 0, rules::right);
+    QCOMPARE(driven.end.how, kind::entered);
+    QCOMPARE(int(driven.end.shotpos), at(19, 0));
+    QCOMPARE(driven.end.steps, 399L);
+    COMPARE_LEVEL(level, serpentine(c::wall));
 }
 
 void tst_rules::flies_data() {
