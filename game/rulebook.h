@@ -81,21 +81,21 @@ constexpr bool takesclick(char c) {
 
 // ---- Mirrors -----------------------------------------------------------------------------
 
-inline constexpr std::uint8_t pushed = 0xfe;
+inline constexpr std::uint8_t pushes = 0xfe;
 
 // Each mirror turns a shot that comes from one of its two reflecting sides and is pushed by a
 // shot from either of the other two. Pushed onto its partner, it joins it into a box.
 struct mirror {
     char code;
     char partner;
-    std::array<std::uint8_t, 4> turn; // by direction of travel: the new direction, or pushed
+    std::array<std::uint8_t, 4> turn; // by direction of travel: the new direction, or pushes
 };
 inline constexpr std::array<mirror, 4> mirrors{{
     //                                                     up      right   down    left
-    {tiles::code::lumirror, tiles::code::rdmirror, {pushed, up, left, pushed}},
-    {tiles::code::rdmirror, tiles::code::lumirror, {right, pushed, pushed, down}},
-    {tiles::code::rumirror, tiles::code::ldmirror, {pushed, pushed, right, up}},
-    {tiles::code::ldmirror, tiles::code::rumirror, {left, down, pushed, pushed}},
+    {tiles::code::lumirror, tiles::code::rdmirror, {pushes, up, left, pushes}},
+    {tiles::code::rdmirror, tiles::code::lumirror, {right, pushes, pushes, down}},
+    {tiles::code::rumirror, tiles::code::ldmirror, {pushes, pushes, right, up}},
+    {tiles::code::ldmirror, tiles::code::rumirror, {left, down, pushes, pushes}},
 }};
 
 constexpr const mirror* mirrorof(char c) {
@@ -162,7 +162,7 @@ inline constexpr hittable hits = [] {
     for (const mirror& m : mirrors) {
         for (std::uint8_t d = 0; d < 4; ++d) {
             hitrule& rule = table[static_cast<unsigned char>(m.code)][d];
-            rule = m.turn[d] == pushed ? hitrule{outcome::stops, 0, d, true}
+            rule = m.turn[d] == pushes ? hitrule{outcome::stops, 0, d, true}
                                        : hitrule{outcome::goeson, 0, m.turn[d], false};
         }
     }

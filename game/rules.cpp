@@ -30,9 +30,23 @@ void pushon(std::string& datafile, std::int16_t p, std::uint8_t d, char tile, hi
     }
 }
 
-} // namespace
-
-namespace {
+// One rule of the rule book applied to the tile in p, which the shot entered moving in d.
+[[gnu::always_inline]] inline hitresult apply(std::string& datafile, std::int16_t p, std::uint8_t d,
+                                              char tile, const hitrule& rule) {
+    hitresult hit;
+    hit.result = rule.result;
+    hit.shotdir = rule.shotdir;
+    if (rule.becomes != 0) {
+        datafile[std::size_t(p)] = rule.becomes;
+        hit.changed = true;
+        if (rule.result == outcome::goeson) {
+            hit.redrawn = p; // the shot passes: the tile shows its new picture at once
+        }
+    } else if (rule.pushed) {
+        pushon(datafile, p, d, tile, hit);
+    }
+    return hit;
+}
 
 // The rule book's hit of one tile code, with everything the book says of that code folded in
 // at compile time: a shot flies through hundreds of cells, and each cell's tile, once the
@@ -52,37 +66,16 @@ template <char tile>
     constexpr bool turns = each[0].shotdir != 0 || each[1].shotdir != 1 || each[2].shotdir != 2 ||
                            each[3].shotdir != 3;
     const hitrule& rule = each[d];
-    hitresult hit;
-    hit.result = sameresult ? each[0].result : rule.result;
-    hit.shotdir = turns ? rule.shotdir : d;
-    if (const char becomes = samebecomes ? each[0].becomes : rule.becomes; becomes != 0) {
-        datafile[std::size_t(p)] = becomes;
-        hit.changed = true;
-        if (hit.result == outcome::goeson) {
-            hit.redrawn = p; // the shot passes: the tile shows its new picture at once
-        }
-    } else if (samepushed ? each[0].pushed : rule.pushed) {
-        pushon(datafile, p, d, tile, hit);
-    }
-    return hit;
+    return apply(datafile, p, d, tile,
+                 {sameresult ? each[0].result : rule.result,
+                  samebecomes ? each[0].becomes : rule.becomes, turns ? rule.shotdir : d,
+                  samepushed ? each[0].pushed : rule.pushed});
 }
 
-// The same for any character, the rule book read as it runs.
-hitresult hitofany(std::string& datafile, std::int16_t p, std::uint8_t d, char tile) {
-    const hitrule& rule = hits[static_cast<unsigned char>(tile)][d];
-    hitresult hit;
-    hit.result = rule.result;
-    hit.shotdir = rule.shotdir;
-    if (rule.becomes) {
-        datafile[std::size_t(p)] = rule.becomes;
-        hit.changed = true;
-        if (rule.result == outcome::goeson) {
-            hit.redrawn = p;
-        }
-    } else if (rule.pushed) {
-        pushon(datafile, p, d, tile, hit);
-    }
-    return hit;
+// Any other character, the rule book read as it runs.
+[[gnu::noinline]] hitresult hitofany(std::string& datafile, std::int16_t p, std::uint8_t d,
+                                     char code) {
+    return apply(datafile, p, d, code, hits[static_cast<unsigned char>(code)][d]);
 }
 
 } // namespace
