@@ -1,10 +1,11 @@
 // The rules alone: cells stepped per second by a shot flying through a long mirror maze,
-// with no window.
-#include "flight.h"
+// fired by a click with no window.
+#include "play.h"
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,10 +35,15 @@ std::string mirrormaze() {
 
 int main() {
     std::string level = mirrormaze();
-    const rules::flightend one = rules::fly(level, 0, rules::right);
-    std::printf("one flight: %ld cells, ended %s\n", one.steps,
-                one.last == rules::outcome::stops ? "on a wall" : "otherwise");
-    if (one.steps < 350) {
+    rules::flight shot;
+    std::vector<std::int16_t> changed;
+    const rules::playresult one = rules::play(level, 0, shot, changed);
+    std::printf("one flight: %ld cells, ended %s\n", one.cells,
+                one.what == rules::playresult::kind::played &&
+                        level[std::size_t(one.shotpos)] == '1'
+                    ? "on a wall"
+                    : "otherwise");
+    if (one.cells < 350) {
         std::printf("the maze is broken: the shot should cross most of the board\n");
         return 1;
     }
@@ -49,7 +55,8 @@ int main() {
     auto elapsed = clock::duration::zero();
     while (elapsed < std::chrono::seconds(2)) {
         for (int i = 0; i < 10000; ++i) {
-            cells += rules::fly(level, 0, rules::right).steps;
+            changed.clear();
+            cells += rules::play(level, 0, shot, changed).cells;
         }
         flights += 10000;
         elapsed = clock::now() - start;
@@ -57,6 +64,6 @@ int main() {
     const double seconds = std::chrono::duration<double>(elapsed).count();
     std::printf("rules alone: %.1f million cells stepped per second (%d flights of %ld cells"
                 " in %.2f s; goal: 100 million or more)\n",
-                double(cells) / seconds / 1e6, flights, one.steps, seconds);
+                double(cells) / seconds / 1e6, flights, one.cells, seconds);
     return 0;
 }

@@ -53,6 +53,8 @@ QString levelcheck::answertext(const search::result& result) {
         return QStringLiteral("Gave up after %1 boards").arg(result.boards);
     case kind::badcode:
         return badcellmessage(result);
+    case kind::unforeseen:
+        return unforeseenmessage(result);
     case kind::cancelled:
         break;
     }
@@ -60,7 +62,8 @@ QString levelcheck::answertext(const search::result& result) {
 }
 
 QString levelcheck::figurestext(const quality::figures& f) {
-    if (f.what == search::result::kind::badcode || f.what == search::result::kind::cancelled) {
+    using kind = search::result::kind;
+    if (f.what == kind::badcode || f.what == kind::unforeseen || f.what == kind::cancelled) {
         return {};
     }
     QStringList lines;
@@ -107,14 +110,9 @@ QString levelcheck::figurestext(const quality::figures& f) {
 }
 
 QString levelcheck::checktext(const quality::figures& f) {
-    search::result answer;
-    answer.what = f.what;
-    answer.clicks = f.win;
-    answer.boards = f.boards;
-    answer.badcell = f.badcell;
-    answer.badchar = f.badchar;
     const QString figures = figurestext(f);
-    return answertext(answer) + (figures.isEmpty() ? QString() : QStringLiteral("\n\n") + figures);
+    return answertext(quality::answer(f)) +
+           (figures.isEmpty() ? QString() : QStringLiteral("\n\n") + figures);
 }
 
 void levelcheck::run(const std::string& level) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace quality {
 
@@ -323,6 +324,12 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.what = kind::cancelled;
         return out;
     }
+    if (end == boardgraph::ending::unforeseen) {
+        out.what = kind::unforeseen;
+        std::tie(out.unforeseencell, out.unforeseencode) = s->graph.unforeseen();
+        out.boards = long(s->graph.size());
+        return out;
+    }
     out.par = s->graph.par();
     out.win = s->graph.win();
     out.boards = long(s->graph.size());
@@ -392,6 +399,19 @@ probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
         out.what = end == boardgraph::ending::complete ? probe::kind::nowin : probe::kind::gaveup;
     }
     return out;
+}
+
+search::result answer(const figures& f) {
+    search::result res;
+    res.what = f.what;
+    res.clicks = f.win;
+    res.boards = f.boards;
+    res.depth = f.par.value_or(0);
+    res.badcell = f.badcell;
+    res.badchar = f.badchar;
+    res.unforeseencell = f.unforeseencell;
+    res.unforeseencode = f.unforeseencode;
+    return res;
 }
 
 figures analyse(std::string_view level, const options& opts) {

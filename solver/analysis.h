@@ -36,10 +36,13 @@ struct options {
 struct figures {
     // solved: a win was found; unsolvable: every board was seen and none wins; gaveup: no
     // win within the board limit; cancelled; badcode: the level holds a character that is no
-    // tile code, or fewer than 400 cells.
+    // tile code, or fewer than 400 cells; unforeseen: a click changed a cell in a way the
+    // board layout has no room for, and no figure is given rather than a wrong one.
     search::result::kind what = search::result::kind::unsolvable;
-    std::int16_t badcell = -1;   // badcode: the first bad cell
-    std::optional<char> badchar; // its character, none when missing
+    std::int16_t badcell = -1;        // badcode: the first bad cell
+    std::optional<char> badchar;      // its character, none when missing
+    std::int16_t unforeseencell = -1; // unforeseen: the cell that changed
+    char unforeseencode = 0;          // and the code it took there
 
     std::optional<int> par;        // the fewest clicks that win
     std::vector<std::int16_t> win; // the win zarposolve prints
@@ -65,7 +68,7 @@ struct probe {
     enum class kind : std::uint8_t {
         won,     // par holds the fewest clicks, at most the bound
         nowin,   // no win within the bound
-        gaveup,  // the board limit came first
+        gaveup,  // the board limit came first, or a change the board layout has no room for
         badcode, // the level holds a character that is no tile code
     } what = kind::nowin;
     int par = 0;
@@ -95,6 +98,10 @@ private:
     struct state;
     std::unique_ptr<state> s;
 };
+
+// The search's answer that the figures hold: what it is, the win, the boards, the bad or
+// unforeseen cell.
+search::result answer(const figures& f);
 
 // One analysis with memory of its own.
 figures analyse(std::string_view level, const options& = {});

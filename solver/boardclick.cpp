@@ -1,13 +1,11 @@
 #include "boardclick.h"
 
 #include "layout.h"
-#include "move.h"
+#include "play.h"
 #include "tiles.h"
 
 #include <algorithm>
 #include <array>
-#include <cassert>
-#include <optional>
 
 namespace quality {
 
@@ -66,8 +64,10 @@ const std::string& boardclick::start() const {
     return rules->lay->start();
 }
 
-std::uint64_t boardclick::encode(std::string_view b, std::uint64_t* key) const {
-    rules->lay->encode(b, key);
+std::optional<std::uint64_t> boardclick::encode(std::string_view b, std::uint64_t* key) const {
+    if (!rules->lay->encode(b, key)) {
+        return std::nullopt;
+    }
     return rules->lay->hash(b);
 }
 
@@ -88,11 +88,12 @@ boardclick::outcome boardclick::click(std::int16_t cell, std::uint64_t* child) {
     const search::layout& lay = *rules->lay;
     const bool rail = in(rails, board[at]);
     changed.clear();
-    const search::moveresult move = search::play(board, cell, rules->shot, changed);
+    const rules::playresult move = rules::play(board, cell, rules->shot, changed);
+    const bool won = move.what == rules::playresult::kind::won;
     result.piece = cell;
     std::uint64_t childhash = hash;
     bool moved = false;
-    if (move.what != search::moveresult::kind::won) {
+    if (!won) {
         std::copy(rules->key.begin(), rules->key.end(), child);
     }
     for (const std::int16_t c : changed) {
@@ -103,19 +104,24 @@ boardclick::outcome boardclick::click(std::int16_t cell, std::uint64_t* child) {
         if (rail && c != cell && in(railcannons, before[p])) {
             result.piece = c; // the rail cannon left this cell for the clicked one
         }
-        // The layout holds every cell any click can change; were it to miss one, the key
-        // has no room for it, and must not be written past.
-        assert(lay.changes(c));
-        if (move.what != search::moveresult::kind::won && lay.changes(c)) {
+        // The layout should hold every change any click can make. One it has no room for
+        // would make a wrong board: the analysis must stop instead.
+        if (!won && !lay.set(child, c, board[p])) {
+            result.what = outcome::kind::unforeseen;
+            result.cell = c;
+            result.code = board[p];
+            board = before;
+            return result;
+        }
+        if (!won) {
             childhash ^= lay.zobrist(c, before[p]) ^ lay.zobrist(c, board[p]);
-            lay.set(child, c, board[p]);
             moved = true;
         }
         board[p] = before[p];
     }
     // The level holds tile codes only and the rules write no others, so no shot meets a bad
     // code: a click either wins, changes the board or does nothing.
-    if (move.what == search::moveresult::kind::won) {
+    if (won) {
         result.what = outcome::kind::won;
         result.railpull = false;
         return result;
@@ -134,7 +140,7 @@ playresult playclicks(std::string& board, std::span<const std::int16_t> clicks) 
     std::vector<std::int16_t> changed;
     for (const std::int16_t cell : clicks) {
         ++result.played;
-        if (search::play(board, cell, shot, changed).what == search::moveresult::kind::won) {
+        if (rules::play(board, cell, shot, changed).what == rules::playresult::kind::won) {
             result.won = true;
             break;
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,9 +29,9 @@ public:
     // The cells that can ever take a click, in the order the search tries them.
     std::span<const std::int16_t> cells() const;
 
-    // Writes the key of a board of this level into key (words() of them); gives its hash.
-    // The board must be the start or reached from it by clicks.
-    std::uint64_t encode(std::string_view board, std::uint64_t* key) const;
+    // Writes the key of a board of this level into key (words() of them) and gives its
+    // hash; nothing for a board with a code in a cell that can never hold it.
+    std::optional<std::uint64_t> encode(std::string_view board, std::uint64_t* key) const;
     const std::string& start() const;
 
     // Makes the board of key the one that click() acts on.
@@ -42,11 +43,16 @@ public:
             nomove, // the board is as it was and the level not won
             moved,  // the board changed: child holds its key
             won,    // the shot entered the open exit
+            // The board changed in a way the board layout has no room for: no key can tell
+            // the board, so no figure can be trusted.
+            unforeseen,
         } what = kind::nomove;
         bool railpull = false;  // a rail click that pulled a rail cannon
         std::int16_t piece = 0; // what was clicked: the cannon that fired, or the rail cannon
                                 // the rail click pulled (its cell before the pull)
         std::uint64_t hash = 0; // moved: the child's hash
+        std::int16_t cell = 0;  // unforeseen: the cell that changed
+        char code = 0;          // and the code it took there
     };
     // Clicks cell on the loaded board; the loaded board is the same afterwards.
     outcome click(std::int16_t cell, std::uint64_t* child);

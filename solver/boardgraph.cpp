@@ -98,12 +98,13 @@ boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opt
     moves.clear();
     shortest.reset();
     winclicks.clear();
+    surprise = {-1, 0};
     child.assign(w + 8, 0);
 
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
     {
         lookup.assign(w, 0);
-        const std::uint64_t hash = clicks.encode(clicks.start(), lookup.data());
+        const std::uint64_t hash = clicks.encode(clicks.start(), lookup.data()).value_or(0);
         add(hash, lookup.data(), findslot(hash, lookup.data()), 0, noparent, -1);
     }
     std::optional<std::pair<std::uint32_t, std::int16_t>> firstwin;
@@ -135,6 +136,10 @@ boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opt
             using kind = boardclick::outcome::kind;
             if (move.what == kind::nomove) {
                 continue;
+            }
+            if (move.what == kind::unforeseen) {
+                surprise = {move.cell, move.code};
+                return ending::unforeseen;
             }
             std::uint32_t to = won;
             if (move.what == kind::won) {
@@ -200,8 +205,11 @@ boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opt
 
 std::optional<std::uint32_t> boardgraph::find(const boardclick& clicks, std::string_view board) {
     lookup.assign(w, 0);
-    const std::uint64_t hash = clicks.encode(board, lookup.data());
-    const std::uint64_t slot = table[findslot(hash, lookup.data())];
+    const auto hash = clicks.encode(board, lookup.data());
+    if (!hash) {
+        return std::nullopt;
+    }
+    const std::uint64_t slot = table[findslot(*hash, lookup.data())];
     if (slot == 0) {
         return std::nullopt;
     }

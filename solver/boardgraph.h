@@ -43,9 +43,10 @@ public:
     static constexpr std::uint32_t won = 0xffffffff;
 
     enum class ending : std::uint8_t {
-        complete,  // every board within the depth asked for was seen
-        full,      // the board limit came first
-        cancelled, // told to stop
+        complete,   // every board within the depth asked for was seen
+        full,       // the board limit came first
+        cancelled,  // told to stop
+        unforeseen, // a click made a change the board layout has no room for
     };
 
     // Builds the graph of the level that clicks was set to.
@@ -60,6 +61,9 @@ public:
     }
     const std::vector<edge>& alledges() const { return moves; }
     std::size_t firstedge(std::uint32_t board) const { return firstmove[board]; }
+
+    // unforeseen: the cell that changed, and the code it took there.
+    std::pair<std::int16_t, char> unforeseen() const { return surprise; }
 
     // The fewest clicks that win, and the first shortest win found, if a win was found.
     std::optional<int> par() const { return shortest; }
@@ -96,6 +100,7 @@ private:
     std::vector<std::uint64_t> child;
     std::vector<std::uint64_t> lookup;
     std::optional<int> shortest;
+    std::pair<std::int16_t, char> surprise{-1, 0};
     std::vector<std::int16_t> winclicks;
 };
 

@@ -2,7 +2,7 @@
 
 #include "analysis.h"
 #include "levelfile.h"
-#include "move.h"
+#include "play.h"
 #include "search.h"
 #include "statsprint.h"
 #include "tiles.h"
@@ -39,7 +39,7 @@ constexpr const char* usage =
     "\n"
     "Exit status: 0 every level solved (with --play: won), 1 a level unsolvable or given up\n"
     "(with --play: not won), 2 a file unreadable or holding a character that is no tile\n"
-    "code, or a wrong command line.\n";
+    "code, a wrong command line, or a change the search did not foresee (no answer).\n";
 
 constexpr int solvedstatus = 0;
 constexpr int unsolvedstatus = 1;
@@ -162,32 +162,9 @@ private:
     std::chrono::steady_clock::time_point shown; // when the line was last written
 };
 
-// Tells err which cell of the level holds no tile code.
-void badcell(const std::string& name, std::int16_t cell, std::optional<char> code,
-             std::ostream& err) {
-    if (code) {
-        err << "zarposolve: " << name << ": cell " << cell << " holds " << shown(*code)
-            << ", which is no tile code\n";
-    } else {
-        err << "zarposolve: " << name << ": cell " << cell << " is missing: the file holds " << cell
-            << " cells, not " << tiles::cells << "\n";
-    }
-}
+} // namespace
 
-int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
-             bool terminal) {
-    const auto level = read(name, err);
-    if (!level) {
-        return errorstatus;
-    }
-    result res;
-    {
-        progressline line(name, err, terminal);
-        options opts;
-        opts.maxboards = maxboards;
-        opts.onprogress = [&line](const progress& p) { line(p); };
-        res = solve(*level, opts);
-    }
+int report(const std::string& name, const result& res, std::ostream& out, std::ostream& err) {
     switch (res.what) {
     case result::kind::solved:
         out << name << ": solvable in " << res.clicks.size() << " clicks:";
@@ -204,10 +181,42 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
         out << name << ": gave up after " << res.boards << " boards\n";
         return unsolvedstatus;
     case result::kind::badcode:
-        badcell(name, res.badcell, res.badchar, err);
+        if (res.badchar) {
+            err << "zarposolve: " << name << ": cell " << res.badcell << " holds "
+                << shown(*res.badchar) << ", which is no tile code\n";
+        } else {
+            err << "zarposolve: " << name << ": cell " << res.badcell
+                << " is missing: the file holds " << res.badcell << " cells, not " << tiles::cells
+                << "\n";
+        }
+        return errorstatus;
+    case result::kind::unforeseen:
+        err << "zarposolve: " << name << ": a click changed cell " << res.unforeseencell << " to "
+            << shown(res.unforeseencode)
+            << ", which the search did not foresee there; it gives no answer rather than a"
+               " wrong one\n";
         return errorstatus;
     }
     return errorstatus;
+}
+
+namespace {
+
+int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
+             bool terminal) {
+    const auto level = read(name, err);
+    if (!level) {
+        return errorstatus;
+    }
+    result res;
+    {
+        progressline line(name, err, terminal);
+        options opts;
+        opts.maxboards = maxboards;
+        opts.onprogress = [&line](const progress& p) { line(p); };
+        res = solve(*level, opts);
+    }
+    return report(name, res, out, err);
 }
 
 // The figures of a level's whole graph, read or written for a program.
@@ -225,9 +234,8 @@ int statsone(const std::string& name, const commandline& line, quality::analyser
         opts.onprogress = [&progress](const search::progress& p) { progress(p); };
         figures = analysis.analyse(*level, opts);
     }
-    if (figures.what == result::kind::badcode) {
-        badcell(name, figures.badcell, figures.badchar, err);
-        return errorstatus;
+    if (figures.what == result::kind::badcode || figures.what == result::kind::unforeseen) {
+        return report(name, quality::answer(figures), out, err); // why there are no figures
     }
     if (line.json) {
         quality::printjson(out, name, figures);
@@ -261,8 +269,8 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
         if (won) {
             break; // the game takes no clicks once a level is won
         }
-        const moveresult move = play(board, cell, shot, changed);
-        if (move.what == moveresult::kind::badcode) {
+        const rules::playresult move = rules::play(board, cell, shot, changed);
+        if (move.what == rules::playresult::kind::badcode) {
             const auto code = tiles::codeat(board, move.shotpos);
             err << "zarposolve: " << name << ": the shot from cell " << cell << " entered cell "
                 << move.shotpos << ", which "
@@ -270,7 +278,7 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
                 << "\n";
             return errorstatus;
         }
-        won = move.what == moveresult::kind::won;
+        won = move.what == rules::playresult::kind::won;
     }
     for (int row = 0; row < tiles::rows; ++row) {
         for (int column = 0; column < tiles::columns; ++column) {

@@ -8,6 +8,7 @@
 #include "flight.h"
 #include "levelfile.h"
 #include "levelpars.h"
+#include "play.h"
 #include "rules.h"
 #include "search.h"
 
@@ -33,7 +34,7 @@ QList<int> listof(const std::vector<std::int16_t>& cells) {
 }
 
 // The graph of a level the plain way: whole level strings, every one of the 400 cells
-// clicked, and the shot flown by the rules' own whole-flight call.
+// clicked by the rules' own headless click.
 struct plaingraph {
     struct move {
         int to; // -1: a win
@@ -56,23 +57,20 @@ plaingraph plainly(const std::string& level) {
     plaingraph g;
     std::unordered_map<std::string, int> number{{level, 0}};
     g.boards.push_back(level);
+    rules::flight shot;
+    std::vector<std::int16_t> changed;
     for (std::size_t b = 0; b < g.boards.size(); ++b) {
         std::vector<plaingraph::move> moves;
         for (std::int16_t cell = 0; cell < 400; ++cell) {
             const std::string board = g.boards[b];
             std::string next = board;
-            const rules::clickresult click = rules::click(next, cell);
-            if (click.action == rules::clickresult::kind::nothing) {
+            changed.clear();
+            const rules::playresult played = rules::play(next, cell, shot, changed);
+            const char code = board[std::size_t(cell)];
+            plaingraph::move m{-1, cell, code == 'i' || code == 'j', cell};
+            if (played.what == rules::playresult::kind::won) {
+                moves.push_back(m);
                 continue;
-            }
-            plaingraph::move m{-1, cell, click.action == rules::clickresult::kind::railpull, cell};
-            if (!m.railpull) {
-                const rules::flightend end = rules::fly(next, cell, click.shotdir);
-                if (end.how == rules::flight::tick::kind::entered &&
-                    end.last == rules::outcome::won) {
-                    moves.push_back(m);
-                    continue;
-                }
             }
             if (next == board) {
                 continue;

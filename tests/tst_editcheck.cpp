@@ -141,6 +141,10 @@ private slots:
                                   << "Gave up after 5000000 boards";
         QTest::newRow("cancelled: nothing to tell")
             << int(search::result::kind::cancelled) << QString();
+        QTest::newRow("a change the search did not foresee: no answer")
+            << int(search::result::kind::unforeseen)
+            << "The search cannot answer: a click changed cell (3, 3) to \"0\", which it did not "
+               "foresee there.";
     }
     void answersnametheirkind() {
         QFETCH(int, what);
@@ -148,6 +152,8 @@ private slots:
         search::result result;
         result.what = search::result::kind(what);
         result.boards = 5'000'000;
+        result.unforeseencell = 42;
+        result.unforeseencode = '0';
         QCOMPARE(levelcheck::answertext(result), text);
     }
 

@@ -287,6 +287,21 @@ private slots:
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }
 
+    void ahintthesearchcannotgivesayswhy() {
+        keysgame g;
+        g.play(jam);
+        search::result result;
+        result.what = search::result::kind::unforeseen;
+        result.unforeseencell = 42;
+        result.unforeseencode = '0';
+        emit const_cast<searchtask&>(g.window->hintsearch()).finished(result);
+        QCOMPARE(g.messages.texts(),
+                 QStringList{QStringLiteral("No hint: The search cannot answer: a click changed "
+                                            "cell (3, 3) to \"0\", which it did not foresee "
+                                            "there.")});
+        QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
+    }
+
     void amovewhileahintissearcheddropsitsanswer_data() {
         QTest::addColumn<QString>("then");
         QTest::newRow("a move") << "move";

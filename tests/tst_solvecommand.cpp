@@ -74,6 +74,23 @@ private slots:
     }
     void cleanupTestCase() { folder.reset(); }
 
+    // The search gives no answer when a click changes a cell in a way it has no room for:
+    // zarposolve says so, with the cell, and fails.
+    void anunforeseenchangeisafailure() {
+        search::result res;
+        res.what = search::result::kind::unforeseen;
+        res.unforeseencell = 42;
+        res.unforeseencode = '0';
+        std::ostringstream out;
+        std::ostringstream err;
+        QCOMPARE(search::report("level.dat", res, out, err), 2);
+        QVERIFY(out.str().empty());
+        QCOMPARE(QString::fromStdString(err.str()),
+                 QStringLiteral("zarposolve: level.dat: a click changed cell 42 to '0', which the "
+                                "search did not foresee there; it gives no answer rather than a "
+                                "wrong one\n"));
+    }
+
     void printsalineforeachfile_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");
