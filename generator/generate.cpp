@@ -28,6 +28,7 @@ struct slot {
 void tally::add(const tally& other) {
     nowin += other.nowin;
     toolarge += other.toolarge;
+    unforeseen += other.unforeseen;
     parlow += other.parlow;
     judged += other.judged;
     gated += other.gated;
@@ -61,6 +62,9 @@ std::optional<elite> assess(const settings& s, candidate x, const limits& lim, t
     case probe::kind::toolarge:
         ++counts.toolarge;
         return std::nullopt;
+    case probe::kind::unforeseen:
+        ++counts.unforeseen;
+        return std::nullopt;
     case probe::kind::won:
         break;
     }
@@ -73,6 +77,10 @@ std::optional<elite> assess(const settings& s, candidate x, const limits& lim, t
     }
     judgement j = judge(x, lim);
     if (j.f.what == figures::kind::cancelled) {
+        return std::nullopt;
+    }
+    if (j.f.what == figures::kind::unforeseen) {
+        ++counts.unforeseen;
         return std::nullopt;
     }
     if (j.f.what != figures::kind::solved) {

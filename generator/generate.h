@@ -34,6 +34,7 @@ inline constexpr long batchsize = 128;
 struct tally {
     long nowin = 0;                     // no win within the highest par
     long toolarge = 0;                  // more boards than the limit
+    long unforeseen = 0;                // a click made a change the solver has no room for
     long parlow = 0;                    // a win in fewer clicks than the lowest par
     long judged = 0;                    // within the par range, trimmed and judged
     long gated = 0;                     // of them, passing the gates

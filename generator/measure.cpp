@@ -7,6 +7,8 @@
 #include "tiles.h"
 
 #include <algorithm>
+#include <bitset>
+#include <optional>
 #include <string>
 
 namespace generator {
@@ -33,9 +35,10 @@ enum action : unsigned {
 };
 using actionset = std::bitset<actions>;
 
-// The action of one hit, or nothing when the tile only stopped the shot or let it by.
-std::optional<action> actionof(char code, const rules::hitresult& hit, const std::string& after) {
-    const bool changed = !hit.changed.empty();
+// The action of one hit on the tile of code that the shot entered, or nothing when the tile
+// only stopped the shot or let it by. ahead is the code the cell ahead holds after the hit.
+std::optional<action> actionof(char code, const rules::hitresult& hit, char ahead) {
+    const bool changed = hit.changed || hit.changedahead;
     switch (code) {
     case c::cannonup:
     case c::cannonright:
@@ -59,7 +62,7 @@ std::optional<action> actionof(char code, const rules::hitresult& hit, const std
         if (!changed) {
             return std::nullopt;
         }
-        return after[std::size_t(hit.changed.at[0])] == c::box ? joinmirrors : pushmirror;
+        return ahead == c::box ? joinmirrors : pushmirror;
     case c::vpath:
     case c::hpath:
         return changed ? std::optional<action>(passpath) : std::nullopt;
@@ -69,7 +72,7 @@ std::optional<action> actionof(char code, const rules::hitresult& hit, const std
         if (!changed) {
             return std::nullopt;
         }
-        return after[std::size_t(hit.changed.at[1])] == c::slime ? pushslime : wipeslime;
+        return ahead == c::slime ? pushslime : wipeslime;
     default:
         return std::nullopt;
     }
@@ -87,9 +90,12 @@ actionset click(std::string& board, std::int16_t cell, rules::flight& shot, bool
     }
     shot.start(cell, click.shotdir);
     while (shot.move().what == rules::flight::tick::kind::entered) {
-        const char code = board[std::size_t(shot.shotpos)];
+        const std::int16_t p = shot.shotpos;
+        const std::int16_t q = rules::neighbours[std::size_t(p)][shot.shotdir];
+        const char code = board[std::size_t(p)];
         const rules::hitresult hit = shot.hit(board);
-        if (const auto a = actionof(code, hit, board)) {
+        const char ahead = q < 0 ? c::wall : board[std::size_t(q)];
+        if (const auto a = actionof(code, hit, ahead)) {
             used.set(*a);
         }
         if (hit.result != rules::outcome::goeson) {
@@ -131,6 +137,9 @@ probe fewestclicks(std::string_view level, int bound, const limits& lim) {
     case quality::probe::kind::gaveup:
         p.what = probe::kind::toolarge;
         break;
+    case quality::probe::kind::unforeseen:
+        p.what = probe::kind::unforeseen;
+        break;
     }
     return p;
 }
@@ -139,9 +148,10 @@ namespace {
 
 figures copied(const quality::figures& q) {
     figures f;
-    f.what = q.par && q.complete ? figures::kind::solved
-             : q.complete        ? figures::kind::unsolvable
-                                 : figures::kind::toolarge;
+    f.what = q.what == search::result::kind::unforeseen ? figures::kind::unforeseen
+             : q.par && q.complete                      ? figures::kind::solved
+             : q.complete                               ? figures::kind::unsolvable
+                                                        : figures::kind::toolarge;
     f.par = q.par.value_or(0);
     f.win = q.win;
     f.boards = q.boards;
@@ -183,8 +193,11 @@ figures analyse(std::string_view level, const limits& lim) {
         return f;
     }
     figures f = copied(q);
+    if (f.what != figures::kind::solved) {
+        return f;
+    }
     f.failed = failedgates(level, q);
-    if (!f.failed.empty() || !q.par || !q.complete) {
+    if (!f.failed.empty()) {
         return f;
     }
     // Dead wood re-solves the level twice for every piece: only for a level that passes the
@@ -194,6 +207,9 @@ figures analyse(std::string_view level, const limits& lim) {
     if (cancelled(lim) || q.what == search::result::kind::cancelled) {
         f.what = figures::kind::cancelled;
         return f;
+    }
+    if (q.what == search::result::kind::unforeseen) {
+        return copied(q);
     }
     f.failed = failedgates(level, q);
     f.gated = f.failed.empty();

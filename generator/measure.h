@@ -17,16 +17,17 @@ struct limits {
     const std::atomic<bool>* cancel = nullptr; // set by another thread: stop at once
 };
 
-// The fewest clicks, at most a bound, that win.
+// The fewest clicks, at most a bound, that win. unforeseen: a click made a change the
+// solver's board layout has no room for, so no figure of the level can be trusted.
 struct probe {
-    enum class kind { won, nowin, toolarge, cancelled } what = kind::nowin;
+    enum class kind { won, nowin, toolarge, unforeseen, cancelled } what = kind::nowin;
     int par = 0;
 };
 probe fewestclicks(std::string_view level, int bound, const limits& lim);
 
 // A level's figures over its whole graph of reachable boards.
 struct figures {
-    enum class kind { solved, unsolvable, toolarge, cancelled } what = kind::unsolvable;
+    enum class kind { solved, unsolvable, toolarge, unforeseen, cancelled } what = kind::unsolvable;
     int par = 0;                   // solved: the fewest clicks that win
     std::vector<std::int16_t> win; // solved: the win zarposolve prints
     long boards = 0;               // reachable boards, the start among them

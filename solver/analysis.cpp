@@ -392,7 +392,9 @@ probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
     g.stopatwin = true;
     g.cancel = cancel;
     const boardgraph::ending end = s->probegraph.build(s->probeclicks, g);
-    if (const auto par = s->probegraph.par()) {
+    if (end == boardgraph::ending::unforeseen) {
+        out.what = probe::kind::unforeseen;
+    } else if (const auto par = s->probegraph.par()) {
         out.what = probe::kind::won;
         out.par = *par;
     } else {

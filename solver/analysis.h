@@ -66,10 +66,11 @@ struct figures {
 // The fewest clicks within a bound that win a level.
 struct probe {
     enum class kind : std::uint8_t {
-        won,     // par holds the fewest clicks, at most the bound
-        nowin,   // no win within the bound
-        gaveup,  // the board limit came first, or a change the board layout has no room for
-        badcode, // the level holds a character that is no tile code
+        won,        // par holds the fewest clicks, at most the bound
+        nowin,      // no win within the bound
+        gaveup,     // the board limit came first
+        badcode,    // the level holds a character that is no tile code
+        unforeseen, // a click made a change the board layout has no room for
     } what = kind::nowin;
     int par = 0;
 };

@@ -216,6 +216,9 @@ private:
                 if (found.what == probe::kind::won) {
                     fail(i, "teaches",
                          what + " still wins in " + std::to_string(found.par) + " clicks");
+                } else if (found.what == probe::kind::unforeseen) {
+                    fail(i, "teaches",
+                         what + ": a click made a change the board layout has no room for");
                 } else if (found.what != probe::kind::nowin) {
                     fail(i, "teaches", what + ": the search gave up");
                 }

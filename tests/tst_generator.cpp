@@ -37,12 +37,6 @@ constexpr int at(int row, int column) {
     return row * 20 + column;
 }
 
-std::string drawn(std::initializer_list<std::string_view> rows) {
-    std::string b = board(rows);
-    std::replace(b.begin(), b.end(), ' ', '0');
-    return b;
-}
-
 // The candidate of a board drawn with its outer wall of 1s and its exit: the room is every
 // cell that the wall closes in, inner walls among them.
 candidate roomof(const std::string& level) {
