@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the game (./run.sh), the editor (./run.sh zarpoedit) or the
 # solver (./run.sh zarposolve ARGS...) from the repository root, where levels/ and pictures/
-# are.
+# are. Installs only what playing needs; ./test.sh adds what the tests need.
 set -euo pipefail
 cd "$(dirname "$0")"
+case "${1:-zarpo}" in
+zarpo | zarpoedit | zarposolve) ;;
+*)
+    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...]" >&2
+    exit 2
+    ;;
+esac
 tools/install-deps.sh
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 case "${1:-zarpo}" in
 zarpo) exec build/game/zarpo ;;
 zarpoedit) exec build/editor/zarpoedit ;;
 zarposolve)
     shift
     exec build/solver/zarposolve "$@"
-    ;;
-*)
-    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...]" >&2
-    exit 2
     ;;
 esac
