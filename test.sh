@@ -1,17 +1,90 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs the whole test suite twice: in a normal build, and built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; then runs the fuzzers for a short
-# while. Fails when anything fails.
-set -euo pipefail
+# while. The builds' chatter goes to build*/build.log, printed when a build fails; CTest's
+# lines are shown. Ends with the time of each phase and, last, the line
+#   tests: N passed, N failed
+# counting the tests of both builds and each fuzzer. Fails when anything fails.
+set -uo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
 jobs=$(nproc)
 
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j"$jobs"
+phases=()
+passed=0
+failed=0
+skipped=0
+status=0
 
-tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZARPO_SANITIZE=ON
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+now() { echo "${EPOCHREALTIME/[.,]/}"; } # microseconds
 
-# The fuzzers, about 30 s each; skipped with a line of its own where clang is missing.
-tools/fuzz.sh 30
+# Runs a phase, noting its name, its time and whether it failed.
+phase() {
+    local name=$1 start rc=0 us
+    shift
+    echo "== $name"
+    start=$(now)
+    "$@" || rc=$?
+    us=$(($(now) - start))
+    phases+=("$(printf '  %-24s %6d.%d s%s' "$name" $((us / 1000000)) $((us / 100000 % 10)) \
+        "$([ "$rc" -eq 0 ] || echo '  FAILED')")")
+    [ "$rc" -eq 0 ] || status=1
+    return "$rc"
+}
+
+finish() {
+    echo
+    echo "phases:"
+    printf '%s\n' "${phases[@]}"
+    [ "$skipped" -eq 0 ] || echo "skipped: $skipped (their tools are missing)"
+    echo "tests: $passed passed, $failed failed"
+    exit "$status"
+}
+
+# A count of the test suite in a JUnit report: junitcount tests|failures|skipped|disabled FILE
+junitcount() {
+    local n
+    n=$(grep -o "$1=\"[0-9]*\"" "$2" | head -n 1 | tr -dc 0-9)
+    echo "${n:-0}"
+}
+
+# CTest in one build folder, counted from its JUnit report.
+tests() {
+    local folder=$1 report=$PWD/$1/ctest.xml rc=0 total fails skips
+    rm -f "$report"
+    ctest --test-dir "$folder" --output-on-failure -j"$jobs" --output-junit "$report" || rc=$?
+    if [ ! -f "$report" ]; then
+        echo "ctest wrote no report in $report"
+        failed=$((failed + 1))
+        return 1
+    fi
+    total=$(junitcount tests "$report")
+    fails=$(junitcount failures "$report")
+    skips=$(($(junitcount skipped "$report") + $(junitcount disabled "$report")))
+    # A failed run is never counted as no failure.
+    [ "$rc" -eq 0 ] || [ "$fails" -gt 0 ] || fails=1
+    passed=$((passed + total - fails - skips))
+    failed=$((failed + fails))
+    skipped=$((skipped + skips))
+    return "$rc"
+}
+
+# The fuzzers, about 30 s each, each counted as a test; skipped with a line of its own where
+# clang is missing.
+fuzzers() {
+    local out rc=0
+    out=$(mktemp)
+    tools/fuzz.sh 30 2>&1 | tee "$out" || rc=$?
+    passed=$((passed + $(grep -c '^fuzz [^ ]*: passed' "$out")))
+    failed=$((failed + $(grep -c '^fuzz [^ ]*: FAILED' "$out")))
+    rm -f "$out"
+    return "$rc"
+}
+
+phase "set-up" tools/install-deps.sh test || finish
+phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo || finish
+phase "tests in build" tests build
+phase "build-sanitize" tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DZARPO_SANITIZE=ON || finish
+phase "tests in build-sanitize" tests build-sanitize
+phase "fuzzers" fuzzers
+finish
