@@ -1,5 +1,6 @@
 // The rules alone: cells stepped per second by a shot flying through a long mirror maze,
 // with no window.
+#include "figures.h"
 #include "flight.h"
 
 #include <chrono>
@@ -35,10 +36,8 @@ std::string mirrormaze() {
 int main() {
     std::string level = mirrormaze();
     const rules::flightend one = rules::fly(level, 0, rules::right);
-    std::printf("one flight: %ld cells, ended %s\n", one.steps,
-                one.last == rules::outcome::stops ? "on a wall" : "otherwise");
-    if (one.steps < 350) {
-        std::printf("the maze is broken: the shot should cross most of the board\n");
+    if (one.steps < 350 || one.last != rules::outcome::stops) {
+        std::printf("the maze is broken: the shot should cross most of the board and stop\n");
         return 1;
     }
 
@@ -55,8 +54,10 @@ int main() {
         elapsed = clock::now() - start;
     }
     const double seconds = std::chrono::duration<double>(elapsed).count();
-    std::printf("rules alone: %.1f million cells stepped per second (%d flights of %ld cells"
-                " in %.2f s; goal: 100 million or more)\n",
-                double(cells) / seconds / 1e6, flights, one.steps, seconds);
+    figure("rules alone, cells stepped per second", double(cells) / seconds / 1e6, "million",
+           atleast(100),
+           std::to_string(flights) + " flights of " + std::to_string(one.steps) + " cells in " +
+               shownumber(seconds, 2) + " s",
+           1);
     return 0;
 }
