@@ -152,7 +152,7 @@ void mainform::showhint(const search::result& result) {
             QStringLiteral("The search for a hint gave up after %1 boards.").arg(result.boards));
         return;
     case kind::badcode:
-        messages.tell(QStringLiteral("No hint: ") + badcellmessage(result));
+        messages.tell(QStringLiteral("No hint. ") + badcellmessage(result));
         return;
     case kind::cancelled:
         return;

@@ -164,7 +164,8 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
     }
     switch (res.what) {
     case result::kind::solved:
-        out << name << ": solvable in " << res.clicks.size() << " clicks:";
+        out << name << ": solvable in " << res.clicks.size()
+            << (res.clicks.size() == 1 ? " click:" : " clicks:");
         for (const std::int16_t c : res.clicks) {
             out << ' ' << c;
         }

@@ -287,6 +287,18 @@ private slots:
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }
 
+    // The player counts cells by row and column from 1, not by their number 0 to 399.
+    void ahintonabadcodenamesitsrowandcolumn() {
+        keysgame g;
+        g.play(boardwith({{40, '3'}, {45, '6'}, {67, 'A'}})); // "Continue?" is answered Yes
+        g.messages.shown.clear();
+        g.key(Qt::Key_H);
+        QTRY_COMPARE(g.messages.texts(),
+                     QStringList{"No hint. The cell at row 4, column 8 holds \"A\", which is no "
+                                 "tile code."});
+        QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
+    }
+
     void amovewhileahintissearcheddropsitsanswer_data() {
         QTest::addColumn<QString>("then");
         QTest::newRow("a move") << "move";

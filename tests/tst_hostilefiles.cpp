@@ -222,7 +222,7 @@ private slots:
         const solved both = solve({"levels/bad.dat", "levels/good.dat"});
         QCOMPARE(both.status, 2);
         QCOMPARE(both.err, said);
-        QCOMPARE(both.out, std::string("levels/good.dat: solvable in 1 clicks: 0\n"));
+        QCOMPARE(both.out, std::string("levels/good.dat: solvable in 1 click: 0\n"));
 
         const solved played = solve({"--play", "0", "levels/bad.dat"});
         QCOMPARE(played.status, 2);

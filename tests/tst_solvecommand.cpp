@@ -59,6 +59,8 @@ private slots:
         folder = std::make_unique<testfolder>();
         // Open the exit at cell 47, then win through it.
         folder->writelevel(QStringLiteral("open.dat"), drawn({"", "", "3      6"}));
+        // One shot into the open exit at cell 47.
+        folder->writelevel(QStringLiteral("oneshot.dat"), drawn({"", "", "3      7"}));
         // The rail cannon at 103 must be pulled to 105, under the exit at 45.
         folder->writelevel(QStringLiteral("rail.dat"), drawn({"", "", "     6", "", "", "   kii"}));
         // A box in the way, to be pushed up by the cannon below it first.
@@ -82,6 +84,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("solvable: the clicks of a shortest win")
             << QStringList{"levels/open.dat"} << "levels/open.dat: solvable in 2 clicks: 40 40\n"
+            << 0;
+        QTest::newRow("one click")
+            << QStringList{"levels/oneshot.dat"} << "levels/oneshot.dat: solvable in 1 click: 40\n"
             << 0;
         QTest::newRow("a rail pull first") << QStringList{"levels/rail.dat"}
                                            << "levels/rail.dat: solvable in 3 clicks: 105 105 105\n"
