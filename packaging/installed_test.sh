@@ -50,9 +50,10 @@ files() {
     done
     samefiles "$source/levels" "$data/zarpo/levels"
     samefiles "$source/pictures" "$data/zarpo/pictures"
-    for program in zarposolve zarpo-launch; do
-        [ -s "$man/man1/$program.1" ] || fail "the manual page of $program is not installed"
+    for page in man1/zarposolve.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
+        [ -s "$man/$page" ] || fail "the manual page $page is not installed"
     done
+    cmp -s -- "$source/LICENSE" "$data/doc/zarpo/LICENSE" || fail "the licence is not installed"
 
     # Each icon file is a PNG as wide as the size it is filed under.
     for png in "$data"/icons/hicolor/*/apps/*.png; do
