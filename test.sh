@@ -6,7 +6,7 @@
 #   tests: N passed, N failed
 # counting the tests of both builds and each fuzzer. Fails when anything fails.
 set -uo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")" || exit 1
 jobs=$(nproc)
 
 phases=()
