@@ -40,16 +40,11 @@ finish() {
     exit "$status"
 }
 
-# A count of the test suite in a JUnit report: junitcount tests|failures|skipped|disabled FILE
-junitcount() {
-    local n
-    n=$(grep -o "$1=\"[0-9]*\"" "$2" | head -n 1 | tr -dc 0-9)
-    echo "${n:-0}"
-}
-
-# CTest in one build folder, counted from its JUnit report.
+# CTest in one build folder, counted from its JUnit report: a test that ran and passed, one
+# that skipped itself (its tool is missing), and every other one, which failed, a test that
+# could not be started or whose fixture failed included.
 tests() {
-    local folder=$1 report=$PWD/$1/ctest.xml rc=0 total fails skips
+    local folder=$1 report=$PWD/$1/ctest.xml rc=0 total ran skips fails
     rm -f "$report"
     ctest --test-dir "$folder" --output-on-failure -j"$jobs" --output-junit "$report" || rc=$?
     if [ ! -f "$report" ]; then
@@ -57,12 +52,13 @@ tests() {
         failed=$((failed + 1))
         return 1
     fi
-    total=$(junitcount tests "$report")
-    fails=$(junitcount failures "$report")
-    skips=$(($(junitcount skipped "$report") + $(junitcount disabled "$report")))
+    total=$(grep -o 'tests="[0-9]*"' "$report" | head -n 1 | tr -dc 0-9)
+    ran=$(grep -c '<testcase .* status="run"' "$report")
+    skips=$(grep -cE '<skipped message="(SKIP_|Disabled)' "$report")
+    fails=$((${total:-0} - ran - skips))
     # A failed run is never counted as no failure.
     [ "$rc" -eq 0 ] || [ "$fails" -gt 0 ] || fails=1
-    passed=$((passed + total - fails - skips))
+    passed=$((passed + ran))
     failed=$((failed + fails))
     skipped=$((skipped + skips))
     return "$rc"
