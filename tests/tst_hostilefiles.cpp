@@ -9,6 +9,7 @@
 #include "gamewindow.h"
 #include "saveform.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -24,10 +25,19 @@
 
 namespace {
 
-enum class unreadable { folder, failingreads, nopermission, endless };
+enum class unreadable {
+    folder,
+    failingreads,
+    nopermission,
+    device,
+    pipe,
+    linktopipe,
+    danglinglink
+};
 
-// Puts something that cannot be read as a level at path, in place of whatever was there.
-void makeunreadable(unreadable kind, const QString& path) {
+// Puts something that cannot be read as a level at relative, in place of whatever was there.
+void makeunreadable(unreadable kind, const testfolder& folder, const QString& relative) {
+    const QString path = folder.path(relative);
     QFile::remove(path);
     switch (kind) {
     case unreadable::folder:
@@ -38,8 +48,20 @@ void makeunreadable(unreadable kind, const QString& path) {
         // fails: the process's own memory at address 0.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         return;
-    case unreadable::endless:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    case unreadable::device:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); // read, it would never end
+        return;
+    case unreadable::pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        return;
+    case unreadable::linktopipe: {
+        const QString pipe = folder.path(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        QVERIFY(QFile::link(pipe, path));
+        return;
+    }
+    case unreadable::danglinglink:
+        QVERIFY(QFile::link(folder.path(QStringLiteral("gone.dat")), path));
         return;
     case unreadable::nopermission: {
         QFile file(path);
@@ -63,8 +85,21 @@ void unreadablekinds() {
     QTest::newRow("a folder") << unreadable::folder << "Is a directory";
     QTest::newRow("reads that fail") << unreadable::failingreads << "Input/output error";
     QTest::newRow("no read permission") << unreadable::nopermission << "Permission denied";
-    QTest::newRow("a file that never ends") << unreadable::endless << "File too large";
+    QTest::newRow("a device that never ends")
+        << unreadable::device << "Is a device, not a regular file";
+    QTest::newRow("a named pipe") << unreadable::pipe << "Is a named pipe, not a regular file";
+    QTest::newRow("a link to a named pipe")
+        << unreadable::linktopipe << "Is a named pipe, not a regular file";
+    QTest::newRow("a link to nothing") << unreadable::danglinglink << "No such file or directory";
 }
+
+// A read that waited on a named pipe would hold the test for good: it is ended instead.
+struct watchdog {
+    watchdog() { alarm(120); }
+    ~watchdog() { alarm(0); }
+    watchdog(const watchdog&) = delete;
+    watchdog& operator=(const watchdog&) = delete;
+};
 
 // Won in three clicks on cell 0: two to break the wall, one to shoot into the open exit.
 const std::string level = board({"3000a07", "", "0e0o0d", "", "k0i"});
@@ -146,7 +181,8 @@ private slots:
         g.click(0);
         g.flyout();
         const std::string before = g.window->datafile();
-        makeunreadable(kind, g.folder.path(QStringLiteral("levels/LEVEL1.dat")));
+        makeunreadable(kind, g.folder, QStringLiteral("levels/LEVEL1.dat"));
+        const watchdog dog;
         g.window->restart();
         QCOMPARE(g.messages.texts(),
                  QStringList{"The level file levels/LEVEL1.dat cannot be read: " + reason + "."});
@@ -171,7 +207,8 @@ private slots:
         g.window->opencommand()->trigger();
         fileform& picker = *g.window->picker();
         // Listed as a file, then made what it is now before the pick.
-        makeunreadable(kind, g.folder.path(QStringLiteral("levels/other.dat")));
+        makeunreadable(kind, g.folder, QStringLiteral("levels/other.dat"));
+        const watchdog dog;
         pick(picker, QStringLiteral("other.dat"));
         QCOMPARE(g.messages.texts(),
                  QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
@@ -195,7 +232,8 @@ private slots:
         e.click(5);
         const std::string before = e.window->datafile;
         e.window->opencommand()->trigger();
-        makeunreadable(kind, e.folder.path(QStringLiteral("levels/other.dat")));
+        makeunreadable(kind, e.folder, QStringLiteral("levels/other.dat"));
+        const watchdog dog;
         pick(*e.window->picker(), QStringLiteral("other.dat"));
         QCOMPARE(e.messages.texts(),
                  QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
@@ -215,7 +253,8 @@ private slots:
         }
         testfolder folder;
         folder.writelevel(QStringLiteral("good.dat"), board({"30000007"}));
-        makeunreadable(kind, folder.path(QStringLiteral("levels/bad.dat")));
+        makeunreadable(kind, folder, QStringLiteral("levels/bad.dat"));
+        const watchdog dog;
         const std::string said =
             "zarposolve: levels/bad.dat cannot be read: " + reason.toStdString() + "\n";
 

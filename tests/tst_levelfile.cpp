@@ -69,8 +69,9 @@ private slots:
                                         << "No such file or directory";
         QTest::newRow("a folder is no level file") << "levels"
                                                    << "Is a directory";
-        QTest::newRow("a file that never ends") << "/dev/zero"
-                                                << "File too large";
+        QTest::newRow("a device is no level file, though it never ends") << "/dev/zero"
+                                                                         << "Is a device, not a "
+                                                                            "regular file";
     }
     void readingafailurenamesthesystemsreason() {
         QFETCH(QString, path);

@@ -229,10 +229,10 @@ private slots:
         saving s;
         QVERIFY(QDir().mkpath(s.folder.path(QStringLiteral("levels/taken.dat"))));
         saveform& d = s.open();
-        s.saveas(QStringLiteral("taken")); // asked, answered Yes
-        QCOMPARE(s.messages.shown.size(), 2);
-        QVERIFY(s.messages.shown[1].text.startsWith(
-            QStringLiteral("The level file levels/taken.dat cannot be saved: ")));
+        s.saveas(QStringLiteral("taken")); // refused before any question
+        QCOMPARE(s.messages.texts(),
+                 QStringList{"The level file levels/taken.dat cannot be saved: it is a folder, "
+                             "and a save replaces only a regular file. Nothing was written."});
         QVERIFY(d.isVisible());
         QVERIFY(QFileInfo(s.folder.path(QStringLiteral("levels/taken.dat"))).isDir());
     }

@@ -40,6 +40,6 @@ check("folder.dat;open.dat" 2 "^open.dat: solvable" "^zarposolve: folder.dat can
 check("failingreads.dat;open.dat" 2 "^open.dat: solvable"
       "^zarposolve: failingreads.dat cannot be read: Input/output error\n$")
 check("endless.dat;open.dat" 2 "^open.dat: solvable"
-      "^zarposolve: endless.dat cannot be read: File too large\n$")
+      "^zarposolve: endless.dat cannot be read: Is a device, not a regular file\n$")
 check("zero.dat;open.dat" 2 "^open.dat: solvable" "zero.dat: cell 0 is missing")
 check("Nível ñ.dat" 0 "^Nível ñ.dat: solvable in 2 clicks: 40 40\n$" "^$")
