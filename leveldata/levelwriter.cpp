@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -25,13 +26,17 @@ writeresult failed(int err) {
     return failed(std::strerror(err));
 }
 
+// Drawn afresh for every name: a generator kept from one save to the next would give a
+// process forked from this one the very same names.
 std::string randomletters() {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    static constexpr std::string_view letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uint64_t bits = (std::uint64_t(device()) << 32) | device();
     std::string six;
     for (int i = 0; i < 6; ++i) {
-        six += letters[pick(random)];
+        six += letters[bits % letters.size()];
+        bits /= letters.size();
     }
     return six;
 }

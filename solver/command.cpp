@@ -80,6 +80,10 @@ struct commandline {
 
 // The number of --max-boards, at most the search's own bound.
 void takemaxboards(const std::string& value, commandline& line) {
+    if (value.empty()) {
+        line.wrong = "--max-boards needs a number of boards";
+        return;
+    }
     const auto n = parsenumber<long>(value);
     if (alldigits(value) && (!n || *n > mostboards)) {
         line.maxboards = mostboards;

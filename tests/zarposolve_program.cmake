@@ -1,6 +1,6 @@
 # Runs the zarposolve program itself: cmake -DSOLVER=... -DWORK=... -P zarposolve_program.cmake
-# Checks its exit statuses, and that the usage goes to stderr on a wrong command line and to
-# stdout on --help.
+# Checks its exit statuses, and that the usage goes to stderr after what is wrong with a wrong
+# command line, and to stdout on --help.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -21,8 +21,8 @@ file(WRITE ${WORK}/open.dat "${before}30000006${after}")
 string(REPEAT "0" 400 empty)
 file(WRITE ${WORK}/empty.dat "${empty}")
 
-check("" 2 "^$" "^usage: zarposolve ")
-check("--nonsense;open.dat" 2 "^$" "^usage: zarposolve ")
+check("" 2 "^$" "^zarposolve: no level file given\nusage: zarposolve ")
+check("--nonsense;open.dat" 2 "^$" "^zarposolve: unknown option --nonsense\nusage: zarposolve ")
 check("--help" 0 "^usage: zarposolve " "^$")
 check("open.dat" 0 "^open.dat: solvable in 2 clicks: 40 40\n$" "^$")
 check("open.dat;empty.dat" 1 "^open.dat: solvable in 2 clicks: 40 40\nempty.dat: unsolvable\n$"
