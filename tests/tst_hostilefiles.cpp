@@ -1,7 +1,8 @@
 // Files no level editor made, met by the game, the editor and zarposolve: a folder where a
-// level file should be, a file no read gets through, a file that never ends, an empty file, a
-// binary file, a file of megabytes and a name beyond ASCII. Each is read or told of clearly, and
-// nothing else changes.
+// level file should be, a file no read gets through, a device that never ends, named pipes and
+// links, an empty file, a binary file, a file of megabytes, names beyond ASCII, not UTF-8 or of
+// 255 bytes; and saves into links, device nodes, pipes and a full disk. Each is read or told of
+// clearly, and nothing else changes.
 #include "boards.h"
 #include "command.h"
 #include "editwindow.h"
