@@ -128,11 +128,10 @@ void editform::clearlevel() {
 bool editform::loadfile() {
     endstroke();
     boardstate before = now();
-    if (!readlevelfile(QString::fromLatin1(levelfile::folder) + u'/' + filepath, messages,
-                       [&](std::string&& read) {
-                           datafile = std::move(read);
-                           drawer.drawall(datafile);
-                       })) {
+    if (!readlevelfile(inlevels(pickedname()), messages, [&](std::string&& read) {
+            datafile = std::move(read);
+            drawer.drawall(datafile);
+        })) {
         return false;
     }
     history.record(std::move(before), now());

@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -53,12 +52,12 @@ mainform::mainform(const storepixform& store, messenger& messages)
     connect(&timer, &QTimer::timeout, this, &mainform::shottimer_timer);
 
     // Bound, not read: the board stays empty until Restart or a pick.
-    levelpath = QString::fromLatin1(levelfile::firstlevel);
+    levelpath = levelfile::firstlevel;
 }
 
 mainform::~mainform() = default;
 
-bool mainform::readandshow(const QString& path) {
+bool mainform::readandshow(const QByteArray& path) {
     return readlevelfile(path, messages, [&](std::string&& read) {
         forgethint();
         won = false;
@@ -89,7 +88,7 @@ bool mainform::loadfile() {
     if (timer.isActive()) {
         endshot();
     }
-    if (!readandshow(QString::fromLatin1(levelfile::folder) + u'/' + filepath)) {
+    if (!readandshow(inlevels(pickedname()))) {
         return false;
     }
     history.clear(); // another level, another history
@@ -165,7 +164,7 @@ void mainform::steplevel(bool forward) {
         return;
     }
     // The current level's place in the list, or where it would stand if it is gone.
-    const std::string current = QFile::encodeName(QFileInfo(levelpath).fileName()).toStdString();
+    const std::string current = levelpath.mid(levelpath.lastIndexOf('/') + 1).toStdString();
     auto at = std::lower_bound(names->begin(), names->end(), current, levelfile::listedbefore);
     if (forward) {
         if (at != names->end() && *at == current) {
@@ -180,7 +179,8 @@ void mainform::steplevel(bool forward) {
         }
         --at;
     }
-    filepath = QFile::decodeName(QByteArray::fromStdString(*at));
+    filename = QByteArray::fromStdString(*at);
+    filepath = QFile::decodeName(filename);
     loadfile();
 }
 

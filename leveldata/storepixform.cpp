@@ -1,7 +1,11 @@
 #include "storepixform.h"
 
+#include "levelfile.h"
 #include "messenger.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QImageReader>
 
 #include <cstdlib>
@@ -12,7 +16,21 @@ QString picturepath(std::string_view name) {
 }
 
 QPixmap loadpicture(const QString& path, QString& error) {
-    QImageReader reader(path);
+    // Opened as a level file is: a named pipe or a device under a picture's name would hold
+    // the program in open() for good.
+    std::string refused;
+    const int fd = levelfile::openregular(QFile::encodeName(path).toStdString(), refused);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(refused.data(), qsizetype(refused.size()));
+        return {};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = file.errorString();
+        ::close(fd);
+        return {};
+    }
+    QImageReader reader(&file);
     const QImage image = reader.read();
     if (image.isNull()) {
         error = reader.errorString();

@@ -32,5 +32,6 @@ private:
 // The path of a file in pictures/.
 QString picturepath(std::string_view name);
 
-// Loads a picture file; on failure, an empty picture and the reason in error.
+// Loads a picture file, only a regular one; on failure, an empty picture and the reason in
+// error.
 QPixmap loadpicture(const QString& path, QString& error);

@@ -365,6 +365,38 @@ private slots:
         QVERIFY(e.showslevel());
     }
 
+    void undogoesbackthelastthousandstrokesandnofurther() {
+        editwindow e;
+        // Three rounds over the board: walls to boxes, boxes to cannons, cannons to boxes.
+        const int strokes = int(boardhistory::mostmoves) + 5;
+        std::vector<std::string> after;
+        char chosen = 0;
+        for (int k = 0; k < strokes; ++k) {
+            const char tile = k / 400 % 2 == 0 ? 'o' : '2';
+            if (tile != chosen) {
+                e.choose(tile);
+                chosen = tile;
+            }
+            e.click(k % 400);
+            after.push_back(e.window->datafile);
+        }
+        for (int k = 0; k < int(boardhistory::mostmoves); ++k) {
+            e.window->undo();
+        }
+        const std::string oldest = after[std::size_t(strokes) - boardhistory::mostmoves - 1];
+        QCOMPARE(e.window->datafile, oldest);
+        QVERIFY(!e.window->changes().canundo());
+        e.window->undo(); // the first five strokes are gone from the history
+        QCOMPARE(e.window->datafile, oldest);
+        QVERIFY(e.showslevel());
+        for (int k = 0; k < int(boardhistory::mostmoves); ++k) {
+            e.window->redo();
+        }
+        QCOMPARE(e.window->datafile, after.back());
+        QVERIFY(!e.window->changes().canredo());
+        QVERIFY(e.showslevel());
+    }
+
     void paintingthesametileagainisnochange() {
         editwindow e;
         e.choose('1');
