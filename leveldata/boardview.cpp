@@ -100,6 +100,7 @@ void boardview::paintEvent(QPaintEvent* event) {
 
 void boardview::mousePressEvent(QMouseEvent* event) {
     const std::int16_t cell = cellat(event->position().toPoint());
+    lastpress = cell;
     pressed = event->button() == Qt::LeftButton ? cell : -1;
     over = cell;
     if (cell >= 0) {
@@ -121,10 +122,19 @@ void boardview::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void boardview::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double-click is no new click: its release must not count as one
-    // either, or a rail pull would be followed by a shot the player never asked for.
+void boardview::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt takes two quick presses a few pixels apart for a double-click, and delivers the second
+    // one only as this event, wherever it lands. On another cell than the first it is a press of
+    // its own: a quick click on the neighbouring cannon must fire it.
+    const std::int16_t cell = cellat(event->position().toPoint());
+    if (cell != lastpress) {
+        mousePressEvent(event);
+        return;
+    }
+    // On the same cell it is no new click: its release must not count as one either, or a
+    // rail pull would be followed by a shot the player never asked for.
     pressed = -1;
+    over = cell;
 }
 
 void boardview::mouseReleaseEvent(QMouseEvent* event) {

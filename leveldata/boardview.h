@@ -66,6 +66,7 @@ private:
     layout geometry;
     picturelist pictures;
     std::int16_t marked = -1;
-    std::int16_t pressed = -1; // where the left button went down, for a click
-    std::int16_t over = -1;    // the cell last reported under a held button
+    std::int16_t pressed = -1;   // where the left button went down, for a click
+    std::int16_t lastpress = -1; // where any button last went down, to tell a double-click
+    std::int16_t over = -1;      // the cell last reported under a held button
 };

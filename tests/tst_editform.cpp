@@ -5,6 +5,7 @@
 #include "editwindow.h"
 #include "fileform.h"
 #include "saveform.h"
+#include "windowpresses.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,27 @@ private slots:
         QTest::mouseMove(&board, e.centre(64));
         QCOMPARE(e.window->datafile, painted);
         QVERIFY(e.showslevel());
+    }
+
+    // Cells 40 and 41 pressed a tenth of a second apart, 2 px either side of their shared
+    // edge: Qt makes a double-click of it, and the second press still paints, as a stroke of
+    // its own.
+    void aquickpressontheneighbouringcellpaintsit() {
+        editwindow e;
+        e.choose('3');
+        boardview& board = e.window->board();
+        QCOMPARE(board.cellrect(41).left(), 96);
+        const int y = e.centre(40).y();
+        windowpresses presses(board);
+        presses.press({94, y}, 0);
+        presses.release({94, y}, 30);
+        presses.press({98, y}, 100);
+        presses.release({98, y}, 130);
+        QCOMPARE(presses.doubleclicks, 1);
+        QCOMPARE(e.window->datafile, boardwith({{40, '3'}, {41, '3'}}, '1'));
+        QVERIFY(e.showslevel());
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.window->datafile, boardwith({{40, '3'}}, '1'));
     }
 
     void newaskseverytimeandyesclearstowalls() {
