@@ -50,7 +50,8 @@ QStringList shippedsetfaults(const QString& path) {
         const QString name = qname(row.file);
         const auto read = levelfile::readlevel(folder.filePath(name).toStdString());
         if (!read.ok) {
-            faults << name + QStringLiteral(" cannot be read: ") + QString::fromStdString(read.error);
+            faults << name + QStringLiteral(" cannot be read: ") +
+                          QString::fromStdString(read.error);
         } else if (read.level.size() != 400 ||
                    !std::all_of(read.level.begin(), read.level.end(), tiles::istilecode)) {
             faults << name + QStringLiteral(" is not 400 tile codes");
@@ -146,7 +147,8 @@ private slots:
         QCOMPARE(installed, rows);
     }
 
-    // A copy of levels/ with one change each: what the test above would say of it.
+    // A copy of the table's levels with one change each: what the test above would say of it.
+    // (A file added replaces one of the same name.)
     void ourlevelsaretheonesinthetable_data() {
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("added");
@@ -164,7 +166,7 @@ private slots:
             << "LEVEL5.dat" << QString() << QByteArray()
             << QStringList{"LEVEL5.dat cannot be read: No such file or directory"};
         QTest::newRow("a level of the table that is short fails")
-            << "LEVEL7.dat" << "LEVEL7.dat" << QByteArray(399, '1')
+            << QString() << "LEVEL7.dat" << QByteArray(399, '1')
             << QStringList{"LEVEL7.dat is not 400 tile codes"};
     }
     void ourlevelsaretheonesinthetable() {
