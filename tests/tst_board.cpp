@@ -8,6 +8,7 @@
 #include "tiles.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -74,8 +75,46 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown[0].text.contains(path), qPrintable(messages.shown[0].text));
         QCOMPARE(messages.shown[0].title, QStringLiteral("ZARPO"));
+        QVERIFY(!messages.shown[0].text.contains(QStringLiteral("There is no folder")));
         QVERIFY(messages.ended());
         QVERIFY(*messages.endstatus != 0);
+    }
+
+    // Started in a folder with no pictures/ at all, as an installed program started from a
+    // terminal is: the player is told where it looked and, when the program was installed with
+    // its launcher beside it, how to start it where the pictures are.
+    void nopicturesfoldersayswhereitlooked_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("an installed program names the launcher") << true;
+        QTest::newRow("a program with no launcher beside it does not") << false;
+    }
+    void nopicturesfoldersayswhereitlooked() {
+        QFETCH(bool, installed);
+        testfolder folder;
+        const QString pictures = QDir::current().absoluteFilePath(QStringLiteral("pictures"));
+        QVERIFY(QDir(pictures).removeRecursively());
+        QTemporaryDir bin;
+        if (installed) {
+            QFile launcher(bin.filePath(QStringLiteral("zarpo-launch")));
+            QVERIFY(launcher.open(QIODevice::WriteOnly));
+            QVERIFY(launcher.setPermissions(launcher.permissions() | QFile::ExeOwner));
+        }
+        const QString advice = nopicturesadvice(bin.path());
+        QVERIFY2(advice.startsWith(QStringLiteral("There is no folder ") + pictures + u':'),
+                 qPrintable(advice));
+        QCOMPARE(advice.contains(QStringLiteral("\"zarpo-launch game\"")), installed);
+        QCOMPARE(advice.contains(QStringLiteral("\"zarpo-launch editor\"")), installed);
+
+        // The start-up's message says it beside the picture it could not load.
+        fakemessenger messages;
+        storepixform store;
+        QVERIFY(!store.addpictures(messages));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts()[0].startsWith(
+                     QStringLiteral("The picture pictures/wall.gif cannot be loaded: ")),
+                 qPrintable(messages.texts()[0]));
+        QVERIFY2(messages.texts()[0].contains(QStringLiteral(".\nThere is no folder ") + pictures),
+                 qPrintable(messages.texts()[0]));
     }
 
     void eachcodeshowsitsslotspicture_data() {
