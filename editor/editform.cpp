@@ -50,6 +50,8 @@ editform::editform(const storepixform& store, messenger& messages)
     levelpix->setGeometry(QRect(QPoint(0, 0), clientsize));
     for (int k = 0; k < tiles::count; ++k) {
         auto* cell = new picturecell(picturecell::fit::ownsize, paletteplace(k), client);
+        const std::string_view name = tiles::catalogue[static_cast<std::size_t>(k)].name;
+        cell->setToolTip(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         connect(cell, &picturecell::clicked, this, [this, k] { toolbar_click(k); });
         palette[static_cast<std::size_t>(k)] = cell;
     }

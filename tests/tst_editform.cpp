@@ -7,6 +7,7 @@
 #include "saveform.h"
 #include "windowpresses.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -137,6 +139,20 @@ private slots:
         QVERIFY(e.showslevel());
         // The floor entry chosen after another tile empties the preview again.
         QVERIFY(e.window->toolbar(0).picture().isNull());
+    }
+
+    // The pointer resting on a palette cell shows the tile's name.
+    void apalettecellnamesitstile() {
+        editwindow e;
+        for (int k = 0; k < tiles::count; ++k) {
+            picturecell& cell = e.window->toolbar(k);
+            const QPoint at = cell.rect().center();
+            QHelpEvent rest(QEvent::ToolTip, at, cell.mapToGlobal(at));
+            QApplication::sendEvent(&cell, &rest);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QString::fromLatin1(tiles::catalogue[std::size_t(k)].name));
+        }
+        QToolTip::hideText();
     }
 
     void dragpaintsthecellsunderthepointer_data() {
