@@ -268,6 +268,49 @@ private slots:
         QCOMPARE(pressedover.size(), 1);
     }
 
+    // The keyboard's frame and the hint's mark on one cell: each shows, the two look unlike,
+    // and neither takes the other away.
+    void thekeyboardsframeisamarkofitsown() {
+        drawing d;
+        d.drawer.drawall(boardwith({{45, '2'}}, '1'));
+        d.board.resize(496, 491);
+        const auto seen = [&] { return d.board.grab(d.board.cellrect(45)).toImage(); };
+        const QImage plain = seen();
+        d.board.markcell(45);
+        const QImage hinted = seen();
+        d.board.showframe(45);
+        const QImage both = seen();
+        d.board.markcell(-1); // the hint's second is over
+        QCOMPARE(d.board.framedcell(), std::int16_t(45));
+        const QImage framed = seen();
+        const QList<QImage> looks{plain, hinted, framed, both};
+        for (qsizetype a = 0; a < looks.size(); ++a) {
+            for (qsizetype b = a + 1; b < looks.size(); ++b) {
+                QVERIFY2(looks[a] != looks[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+            }
+        }
+        d.board.showframe(-1);
+        QCOMPARE(seen(), plain);
+    }
+
+    // Clicked by keys, a cell reports what a left-button press and release on it report.
+    void aclickontheframeisapressaclickandtheendofastroke() {
+        boardview board(boardview::editorlayout);
+        QSignalSpy pressedover(&board, &boardview::cellpressedover);
+        QSignalSpy clicked(&board, &boardview::cellclicked);
+        QSignalSpy ended(&board, &boardview::strokeended);
+        board.clickframe(); // no frame shown: nothing
+        QCOMPARE(pressedover.size() + clicked.size() + ended.size(), 0);
+        board.showframe(0);
+        board.moveframe(3, 2);
+        board.clickframe();
+        QCOMPARE(pressedover.size(), 1);
+        QCOMPARE(pressedover[0][0].value<std::int16_t>(), std::int16_t(43));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked[0][0].value<std::int16_t>(), std::int16_t(43));
+        QCOMPARE(ended.size(), 1);
+    }
+
     void aheldbuttonreportsthecellsunderthepointer_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::newRow("left button") << Qt::LeftButton;

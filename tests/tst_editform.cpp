@@ -203,6 +203,69 @@ private slots:
         QCOMPARE(e.window->datafile, boardwith({{40, '3'}}, '1'));
     }
 
+    // Without a mouse: Page Down and Up choose the tile, the arrow keys frame a cell, and Space
+    // or Return paints it, each time a stroke of its own.
+    void astrokepaintedbykeys() {
+        editwindow e;
+        const boardview& board = e.window->board();
+        e.choose('2');
+        e.click(5); // a cannon, which does not draw the editor's frame to it
+        e.key(Qt::Key_PageDown);
+        QCOMPARE(e.window->painttype, std::int16_t(3));
+        QCOMPARE(e.window->paintblock().picture().cacheKey(), e.store.pix(3).cacheKey());
+        e.key(Qt::Key_Space); // no frame yet: nothing to paint
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}}, '1'));
+        e.key(Qt::Key_Left);
+        QCOMPARE(board.framedcell(), std::int16_t(0));
+        e.key(Qt::Key_Right);
+        e.key(Qt::Key_Down);
+        QCOMPARE(board.framedcell(), std::int16_t(21));
+        e.key(Qt::Key_Space);
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}, {21, '3'}}, '1'));
+        const boardlook one = look(e);
+        e.key(Qt::Key_PageUp);
+        e.key(Qt::Key_Right);
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}, {21, '3'}, {22, '2'}}, '1'));
+        QVERIFY(e.showstile(21, '3'));
+        QVERIFY(e.showstile(22, '2'));
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), one);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}}, '1'));
+        QCOMPARE(board.framedcell(), std::int16_t(22)); // the frame stays where it was
+    }
+
+    void pageupanddownstopattheendsofthepalette() {
+        editwindow e;
+        e.key(Qt::Key_PageUp);
+        QCOMPARE(e.window->painttype, std::int16_t(0));
+        QVERIFY(e.window->paintblock().picture().isNull());
+        for (int i = 0; i < tiles::count + 5; ++i) {
+            e.key(Qt::Key_PageDown);
+        }
+        QCOMPARE(e.window->painttype, std::int16_t(tiles::count - 1));
+        QCOMPARE(e.window->paintblock().picture().cacheKey(), e.store.pix(24).cacheKey());
+        e.key(Qt::Key_PageUp);
+        QCOMPARE(e.window->painttype, std::int16_t(tiles::count - 2));
+    }
+
+    // Space and Return typed into the save dialog are its own, not the board's.
+    void thesavedialogkeepsitskeys() {
+        editwindow e;
+        e.key(Qt::Key_Down); // the frame shows on cell 0
+        e.window->savecommand()->trigger();
+        saveform& dialog = *e.window->savedialog();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTest::keyClicks(dialog.inputtxt(), QStringLiteral("my level"));
+        QTest::keyClick(dialog.inputtxt(), Qt::Key_Return);
+        QCOMPARE(e.messages.texts(), QStringList{"File saved"});
+        QFile saved(e.folder.path(QStringLiteral("levels/my level.dat")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), walls());
+        QCOMPARE(e.window->datafile, walls());
+    }
+
     void newaskseverytimeandyesclearstowalls() {
         editwindow e;
         e.choose('3');
