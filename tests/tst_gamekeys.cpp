@@ -6,6 +6,7 @@
 #include "search.h"
 
 #include <QFile>
+#include <QMenuBar>
 #include <QTest>
 
 #include <cstdlib>
@@ -493,6 +494,25 @@ private slots:
         g.key(Qt::Key_Up);
         g.key(Qt::Key_PageUp); // Page Up and Down are still the levels'
         QCOMPARE(g.window->datafile(), playground);
+        QCOMPARE(g.framed(), std::int16_t(21));
+    }
+
+    // After Alt alone the keyboard walks the menu bar: its arrows and Return stay its own.
+    void themenubarkeepsitskeys() {
+        keysgame g;
+        g.play(playground);
+        g.move(21);
+        QMenuBar* bar = g.window->menuBar();
+        g.key(Qt::Key_Alt);
+        QCOMPARE(bar->activeAction(), g.window->restartcommand());
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), g.window->opencommand());
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QCOMPARE(g.window->datafile(), playground); // Return chose Restart
+        QCOMPARE(g.framed(), std::int16_t(-1));
+        QVERIFY(!bar->activeAction());
+        g.key(Qt::Key_Right); // the board's again
         QCOMPARE(g.framed(), std::int16_t(21));
     }
 
