@@ -1,6 +1,6 @@
 // The board on screen: 20 × 20 picture cells at a fixed pitch, each showing a picture handle
 // it shares with the picture store. Reports clicks with the cell's index, and the cells a
-// held mouse button presses on and passes over.
+// held mouse button presses on and passes over; shows a hint's mark and the keyboard's frame.
 #pragma once
 
 #include <QPixmap>
