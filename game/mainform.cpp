@@ -2,6 +2,7 @@
 
 #include "boardview.h"
 #include "fileform.h"
+#include "framekeys.h"
 #include "keycommand.h"
 #include "levelfile.h"
 #include "levelloader.h"
@@ -41,6 +42,7 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_PageDown}, &mainform::nextlevel);
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
     addkeycommand(this, {Qt::Key_H}, &mainform::hint);
+    addframekeys(this, *squares, [this] { return framestart(); });
     connect(&hints, &searchtask::finished, this, &mainform::showhint);
     hintframe.setSingleShot(true);
     hintframe.setInterval(hintmilliseconds);
@@ -64,7 +66,14 @@ bool mainform::readandshow(const QByteArray& path) {
         levelpath = path;
         level = std::move(read);
         drawer.drawall(level);
+        if (squares->framedcell() >= 0) {
+            squares->showframe(framestart());
+        }
     });
+}
+
+std::int16_t mainform::framestart() const {
+    return rules::firstcannon(level).value_or(0);
 }
 
 void mainform::restart() {

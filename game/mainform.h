@@ -84,6 +84,8 @@ private:
     void steplevel(bool forward);
     void showhint(const search::result& result);
     void forgethint();
+    // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none.
+    std::int16_t framestart() const;
 
     messenger& messages;
     boardview* squares;

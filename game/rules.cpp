@@ -235,6 +235,16 @@ void railpull(std::string& datafile, std::int16_t index, const rail& r, clickres
 
 } // namespace
 
+std::optional<std::int16_t> firstcannon(const std::string& datafile) {
+    for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
+        const auto code = codeat(datafile, cell);
+        if (code && firingdirection(*code)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
+}
+
 clickresult click(std::string& datafile, std::int16_t index) {
     clickresult result;
     result.shotpos = index;
@@ -242,27 +252,12 @@ clickresult click(std::string& datafile, std::int16_t index) {
     if (!code) {
         return result;
     }
-    const auto fire = [&](std::uint8_t d) {
+    if (const auto fires = firingdirection(*code)) {
         result.action = clickresult::kind::fire;
-        result.shotdir = d;
-    };
+        result.shotdir = *fires;
+        return result;
+    }
     switch (*code) {
-    case c::cannonup:
-    case c::cannonrailu:
-        fire(up);
-        break;
-    case c::cannonright:
-    case c::cannonrailr:
-        fire(right);
-        break;
-    case c::cannondown:
-    case c::cannonraild:
-        fire(down);
-        break;
-    case c::cannonleft:
-    case c::cannonraill:
-        fire(left);
-        break;
     case c::hrail:
         railpull(datafile, index, horizontal, result);
         break;

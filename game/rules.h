@@ -7,6 +7,8 @@
 // them. They know nothing of pictures, timers or windows.
 #pragma once
 
+#include "tiles.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -65,6 +67,31 @@ struct hitresult {
 
 // The shot has just entered cell p moving in direction d (0..3): the tile there acts.
 hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d);
+
+// The direction a cannon fires in, fixed or on a rail; nothing for a code that is no cannon.
+constexpr std::optional<std::uint8_t> firingdirection(char code) {
+    namespace c = tiles::code;
+    switch (code) {
+    case c::cannonup:
+    case c::cannonrailu:
+        return up;
+    case c::cannonright:
+    case c::cannonrailr:
+        return right;
+    case c::cannondown:
+    case c::cannonraild:
+        return down;
+    case c::cannonleft:
+    case c::cannonraill:
+        return left;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The first cell in reading order that holds a cannon, fixed or on a rail; nothing when no
+// cell of the board does.
+std::optional<std::int16_t> firstcannon(const std::string& datafile);
 
 struct clickresult {
     enum class kind : std::uint8_t { nothing, fire, railpull } action = kind::nothing;

@@ -30,6 +30,10 @@ struct saving : editwindow {
         saveform& dialog = *window->savedialog();
         dialog.inputtxt()->setText(name);
         if (enter) {
+            // Typed keys go to the active window, as the dialog is once it shows (the window
+            // system makes it so a moment later); while the editor is still active, its Return
+            // clicks the board.
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             QTest::keyClick(dialog.inputtxt(), Qt::Key_Return);
         } else {
             dialog.savefile()->click();
