@@ -108,7 +108,7 @@ constexpr std::uint64_t splitmix(std::uint64_t& state) {
 
 } // namespace
 
-const std::array<std::uint8_t, 256> layout::slots = [] {
+const std::array<std::uint8_t, 256> layout::codeslots = [] {
     std::array<std::uint8_t, 256> s{};
     for (int ch = 0; ch < 256; ++ch) {
         s[std::size_t(ch)] = std::uint8_t(tiles::slotof(char(ch)).value_or(31));

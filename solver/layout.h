@@ -65,8 +65,8 @@ public:
     unsigned bits() const { return nbits; }
 
 private:
-    static std::uint8_t slot(char code) { return slots[static_cast<unsigned char>(code)]; }
-    static const std::array<std::uint8_t, 256> slots; // 31 for a character that is no code
+    static std::uint8_t slot(char code) { return codeslots[static_cast<unsigned char>(code)]; }
+    static const std::array<std::uint8_t, 256> codeslots; // 31 for a character that is no code
     static constexpr std::uint8_t novalue = 0xff;
     static const std::array<std::uint64_t, 400 * 32> keys; // 32 per cell, by tile slot
 

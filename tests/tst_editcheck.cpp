@@ -3,6 +3,7 @@
 #include "boards.h"
 #include "editwindow.h"
 #include "levelcheck.h"
+#include "unforeseen.h"
 
 #include <QProgressDialog>
 #include <QPushButton>
@@ -67,10 +68,6 @@ private slots:
                                   << "Gave up after 5000000 boards";
         QTest::newRow("cancelled: nothing to tell")
             << int(search::result::kind::cancelled) << QString();
-        QTest::newRow("a change the search did not foresee: no answer")
-            << int(search::result::kind::unforeseen)
-            << "The search cannot answer: a click changed cell (3, 3) to \"0\", which it did not "
-               "foresee there.";
     }
     void answersnametheirkind() {
         QFETCH(int, what);
@@ -78,9 +75,16 @@ private slots:
         search::result result;
         result.what = search::result::kind(what);
         result.boards = 5'000'000;
-        result.unforeseencell = 42;
-        result.unforeseencode = '0';
         QCOMPARE(levelcheck::answertext(result), text);
+    }
+
+    // A search that meets a change it has no room for gives no answer, and the Check says why.
+    void acheckthesearchcannotanswersayswhy() {
+        const search::result result = unforeseen::result();
+        QCOMPARE(result.what, search::result::kind::unforeseen);
+        QCOMPARE(levelcheck::answertext(result),
+                 QStringLiteral("The search cannot answer: a click changed cell (2, 3) to \"0\", "
+                                "which it did not foresee there."));
     }
 
     void alongcheckshowsitsprogressandcancelstopsit() {

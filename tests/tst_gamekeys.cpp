@@ -3,6 +3,7 @@
 #include "boardlook.h"
 #include "boards.h"
 #include "gamewindow.h"
+#include "unforeseen.h"
 
 #include <QTest>
 
@@ -290,14 +291,12 @@ private slots:
     void ahintthesearchcannotgivesayswhy() {
         keysgame g;
         g.play(jam);
-        search::result result;
-        result.what = search::result::kind::unforeseen;
-        result.unforeseencell = 42;
-        result.unforeseencode = '0';
+        const search::result result = unforeseen::result();
+        QCOMPARE(result.what, search::result::kind::unforeseen);
         emit const_cast<searchtask&>(g.window->hintsearch()).finished(result);
         QCOMPARE(g.messages.texts(),
                  QStringList{QStringLiteral("No hint: The search cannot answer: a click changed "
-                                            "cell (3, 3) to \"0\", which it did not foresee "
+                                            "cell (2, 3) to \"0\", which it did not foresee "
                                             "there.")});
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }

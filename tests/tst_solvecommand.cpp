@@ -3,6 +3,7 @@
 #include "boards.h"
 #include "command.h"
 #include "testfolder.h"
+#include "unforeseen.h"
 
 #include <QTest>
 
@@ -79,16 +80,14 @@ private slots:
     // The search gives no answer when a click changes a cell in a way it has no room for:
     // zarposolve says so, with the cell, and fails.
     void anunforeseenchangeisafailure() {
-        search::result res;
-        res.what = search::result::kind::unforeseen;
-        res.unforeseencell = 42;
-        res.unforeseencode = '0';
+        const search::result res = unforeseen::result();
+        QCOMPARE(res.what, search::result::kind::unforeseen);
         std::ostringstream out;
         std::ostringstream err;
         QCOMPARE(search::report("level.dat", res, out, err), 2);
         QVERIFY(out.str().empty());
         QCOMPARE(QString::fromStdString(err.str()),
-                 QStringLiteral("zarposolve: level.dat: a click changed cell 42 to '0', which the "
+                 QStringLiteral("zarposolve: level.dat: a click changed cell 22 to '0', which the "
                                 "search did not foresee there; it gives no answer rather than a "
                                 "wrong one\n"));
     }
