@@ -1,11 +1,12 @@
 // The rules alone: cells stepped per second by a shot flying through a long mirror maze,
-// with no window.
+// fired by a click with no window.
 #include "figures.h"
-#include "flight.h"
+#include "play.h"
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,9 +36,13 @@ std::string mirrormaze() {
 
 int main() {
     std::string level = mirrormaze();
-    const rules::flightend one = rules::fly(level, 0, rules::right);
-    if (one.steps < 350 || one.last != rules::outcome::stops) {
-        std::printf("the maze is broken: the shot should cross most of the board and stop\n");
+    rules::flight shot;
+    std::vector<std::int16_t> changed;
+    const rules::playresult one = rules::play(level, 0, shot, changed);
+    if (one.cells < 350 || one.what != rules::playresult::kind::played ||
+        level[std::size_t(one.shotpos)] != '1') {
+        std::printf("the maze is broken: the shot should cross most of the board and stop on "
+                    "the wall\n");
         return 1;
     }
 
@@ -48,7 +53,8 @@ int main() {
     auto elapsed = clock::duration::zero();
     while (elapsed < std::chrono::seconds(2)) {
         for (int i = 0; i < 10000; ++i) {
-            cells += rules::fly(level, 0, rules::right).steps;
+            changed.clear();
+            cells += rules::play(level, 0, shot, changed).cells;
         }
         flights += 10000;
         elapsed = clock::now() - start;
@@ -56,7 +62,7 @@ int main() {
     const double seconds = std::chrono::duration<double>(elapsed).count();
     figure("rules alone, cells stepped per second", double(cells) / seconds / 1e6, "million",
            atleast(100),
-           std::to_string(flights) + " flights of " + std::to_string(one.steps) + " cells in " +
+           std::to_string(flights) + " flights of " + std::to_string(one.cells) + " cells in " +
                shownumber(seconds, 2) + " s",
            1);
     return 0;

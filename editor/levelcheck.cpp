@@ -53,6 +53,8 @@ QString levelcheck::answertext(const search::result& result) {
         return QStringLiteral("Gave up after %1 boards").arg(result.boards);
     case kind::badcode:
         return badcellmessage(result);
+    case kind::unforeseen:
+        return unforeseenmessage(result);
     case kind::cancelled:
         break;
     }

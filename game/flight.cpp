@@ -1,6 +1,7 @@
 #include "flight.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace rules {
 
@@ -23,25 +24,44 @@ void flight::start(std::int16_t pos, std::uint8_t dir) {
     shotdir = dir;
     // Boards are only compared within one flight, so the first one hashes to nothing.
     boardhash = 0;
-    entered.reset();
     earlier.clear();
+    nextboard();
+}
+
+// A number no pair holds yet; when the numbers run out, every pair is cleared and they start
+// again, which forgets nothing that earlier does not keep.
+void flight::nextboard() {
+    if (++now == 0) {
+        enteredover.fill(0);
+        now = 1;
+    }
 }
 
 // Boards change a few times in a flight, cells are entered hundreds of times: this stays out
 // of the loop that steps the shot.
 [[gnu::noinline]] void flight::switchboard(std::uint64_t hash) {
+    enteredset leaving{};
+    for (std::size_t k = 0; k < pairs; ++k) {
+        leaving[k / 64] |= std::uint64_t(enteredover[k] == now) << (k % 64);
+    }
     const auto find = [&](std::uint64_t h) {
         return std::find_if(earlier.begin(), earlier.end(),
                             [&](const seenboard& b) { return b.hash == h; });
     };
     if (const auto left = find(boardhash); left != earlier.end()) {
-        left->entered = entered;
+        left->entered = leaving;
     } else {
-        earlier.push_back({boardhash, entered});
+        earlier.push_back({boardhash, leaving});
     }
     boardhash = hash;
-    const auto back = find(boardhash);
-    entered = back != earlier.end() ? back->entered : enteredset();
+    nextboard();
+    if (const auto back = find(boardhash); back != earlier.end()) {
+        for (std::size_t w = 0; w < back->entered.size(); ++w) {
+            for (std::uint64_t bits = back->entered[w]; bits != 0; bits &= bits - 1) {
+                enteredover[w * 64 + std::size_t(std::countr_zero(bits))] = now;
+            }
+        }
+    }
 }
 
 flight::tick flight::move() {
@@ -58,50 +78,27 @@ flight::tick flight::move() {
     }
     t.left = shotpos;
     shotpos = next;
-    const std::size_t key = static_cast<std::size_t>(shotpos) * 4 + shotdir;
-    if (entered[key]) {
+    std::uint8_t& over = enteredover[static_cast<std::size_t>(shotpos) * 4 + shotdir];
+    if (over == now) {
         t.what = tick::kind::looped;
         return t;
     }
-    entered[key] = true;
+    over = now;
     t.what = tick::kind::entered;
     return t;
 }
 
 hitresult flight::hit(std::string& datafile) {
+    const auto was = tiles::codeat(datafile, shotpos);
     const hitresult result = hittile(datafile, shotpos, shotdir);
     shotdir = result.shotdir;
-    if (!result.changed.empty()) {
-        // Fixed indices rather than a loop keep the result out of memory on the way.
-        const auto rekey = [&](std::int16_t cell, char was) {
-            return cellkey(cell, was) ^ cellkey(cell, datafile[std::size_t(cell)]);
-        };
-        std::uint64_t hash = boardhash ^ rekey(result.changed.at[0], result.was[0]);
-        if (result.changed.count == 2) {
-            hash ^= rekey(result.changed.at[1], result.was[1]);
-        }
-        switchboard(hash);
+    // Only a shot that goes on can come back over this board: one that stops has ended. And
+    // a shot that goes on changes its own cell alone.
+    if (result.result == outcome::goeson && result.changed) {
+        const std::size_t at = std::size_t(shotpos);
+        switchboard(boardhash ^ cellkey(shotpos, *was) ^ cellkey(shotpos, datafile[at]));
     }
     return result;
-}
-
-flightend fly(std::string& datafile, std::int16_t pos, std::uint8_t dir) {
-    flight f;
-    f.start(pos, dir);
-    flightend end;
-    for (;;) {
-        end.how = f.move().what;
-        if (end.how != flight::tick::kind::entered) {
-            break;
-        }
-        ++end.steps;
-        end.last = f.hit(datafile).result;
-        if (end.last != outcome::goeson) {
-            break;
-        }
-    }
-    end.shotpos = f.shotpos;
-    return end;
 }
 
 } // namespace rules

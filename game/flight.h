@@ -1,10 +1,11 @@
-// One flying shot, a cell per tick, under the rules. Standard library only: the game window
-// drives it from its timer; the solver and the benchmarks drive it in a loop.
+// One flying shot, a cell per tick, under the rules: the one stepper of every flight. The game
+// window steps it from its timer, a cell per tick; play (play.h) steps it to the end at once
+// for the solver, the tests and the benchmarks. Standard library only.
 #pragma once
 
 #include "rules.h"
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     // The first half of a tick: the edge test, the guard and the move, in that order.
     tick move();
 
-    // The second half, after entered: the tile the shot is in acts on it.
+    // The second half, after entered: the tile the shot is in acts on it. A shot that does
+    // not go on has ended; start begins the next one.
     hitresult hit(std::string& datafile);
 
 private:
@@ -42,25 +44,24 @@ private:
     // anywhere else can, and paths that switch back and forth bring an earlier board back.
     // Each board the flight has seen is told apart by a hash kept up to date from the cells
     // the rules change; beside it, the cell and direction pairs entered over that board.
-    using enteredset = std::bitset<400 * 4>;
+    //
+    // Most flights are a few cells long and never change the board they fly over, so nothing
+    // is cleared between them: each pair holds the number of the board it was last entered
+    // over, and a new flight or a new board takes the next number. The pairs entered over the
+    // board as it is now are those that hold its number.
+    static constexpr std::size_t pairs = 400 * 4;
+    using enteredset = std::array<std::uint64_t, pairs / 64>;
     struct seenboard {
         std::uint64_t hash;
         enteredset entered;
     };
-    enteredset entered;             // over the board as it is now
-    std::uint64_t boardhash = 0;    // of the board as it is now
+    std::array<std::uint8_t, pairs> enteredover{}; // by pair: the number of a board, 0 for none
+    std::uint8_t now = 0;                          // the number of the board as it is now
+    std::uint64_t boardhash = 0;                   // of the board as it is now
     std::vector<seenboard> earlier; // boards this flight has left, kept only once it changes
 
+    void nextboard();
     void switchboard(std::uint64_t hash);
 };
-
-// Flies a shot from a cannon at pos in direction dir until it ends, with no window.
-struct flightend {
-    flight::tick::kind how = flight::tick::kind::atedge; // how the last tick went
-    outcome last = outcome::stops;                       // for entered: stops, won or badcode
-    std::int16_t shotpos = 0;
-    long steps = 0; // cells entered
-};
-flightend fly(std::string& datafile, std::int16_t pos, std::uint8_t dir);
 
 } // namespace rules

@@ -162,6 +162,9 @@ void mainform::showhint(const search::result& result) {
     case kind::badcode:
         messages.tell(QStringLiteral("No hint. ") + badcellmessage(result));
         return;
+    case kind::unforeseen:
+        messages.tell(QStringLiteral("No hint. ") + unforeseenmessage(result));
+        return;
     case kind::cancelled:
         return;
     }
@@ -305,10 +308,8 @@ void mainform::shottimer_timer() {
         return;
     }
     const rules::hitresult hit = flying.hit(level);
-    for (const std::int16_t cell : hit.redrawn) {
-        if (!drawer.drawcell(level, cell)) {
-            return;
-        }
+    if (hit.redrawn >= 0 && !drawer.drawcell(level, hit.redrawn)) {
+        return;
     }
     switch (hit.result) {
     case rules::outcome::goeson:

@@ -1,209 +1,154 @@
 #include "rules.h"
 
-#include "tiles.h"
-
 namespace rules {
 
-namespace c = tiles::code;
 using tiles::codeat;
 
 namespace {
 
-void setcode(std::string& datafile, std::int16_t cell, char code, hitresult& hit) {
-    char& at = datafile[static_cast<std::size_t>(cell)];
-    hit.was[hit.changed.count] = at;
-    hit.changed.add(cell);
-    at = code;
-}
-
-char partnerof(char mirror) {
-    switch (mirror) {
-    case c::lumirror:
-        return c::rdmirror;
-    case c::rdmirror:
-        return c::lumirror;
-    case c::rumirror:
-        return c::ldmirror;
-    default:
-        return c::rumirror;
+// The tile p is pushed one cell on, in direction d, by the rule book's push.
+void pushon(std::string& datafile, std::int16_t p, std::uint8_t d, char tile, hitresult& hit) {
+    const std::int16_t q = neighbours[std::size_t(p)][d];
+    if (q < 0) {
+        return; // nothing is pushed off the board
     }
-}
-
-// For each mirror and direction of travel: the new direction, or push.
-constexpr std::uint8_t push = 0xff;
-std::uint8_t mirrorturn(char mirror, std::uint8_t d) {
-    //                                           up      right   down    left
-    static constexpr std::uint8_t lu[4] = {push, up, left, push};
-    static constexpr std::uint8_t rd[4] = {right, push, push, down};
-    static constexpr std::uint8_t ru[4] = {push, push, right, up};
-    static constexpr std::uint8_t ld[4] = {left, down, push, push};
-    switch (mirror) {
-    case c::lumirror:
-        return lu[d];
-    case c::rdmirror:
-        return rd[d];
-    case c::rumirror:
-        return ru[d];
-    default:
-        return ld[d];
-    }
-}
-
-void pushmirror(std::string& datafile, std::int16_t p, std::uint8_t d, char mirror,
-                hitresult& hit) {
-    const auto q = neighbour(p, d);
-    if (!q) {
-        return;
-    }
-    const auto there = codeat(datafile, *q);
+    const auto there = codeat(datafile, q);
     if (!there) {
         return; // a short level has no cell there to push onto or redraw
     }
-    if (*there == c::floor) {
-        setcode(datafile, p, c::floor, hit);
-        setcode(datafile, *q, mirror, hit);
-    } else if (*there == partnerof(mirror)) {
-        setcode(datafile, *q, c::box, hit);
-        setcode(datafile, p, c::floor, hit);
+    const pushrule moved = push(tile, *there);
+    if (moved.from != tile) {
+        datafile[std::size_t(p)] = moved.from;
+        hit.changed = true;
     }
-    hit.redrawn.add(*q);
-}
-
-void pushbox(std::string& datafile, std::int16_t p, std::uint8_t d, hitresult& hit) {
-    const auto q = neighbour(p, d);
-    if (!q || codeat(datafile, *q) != c::floor) {
-        return;
+    if (moved.onto != *there) {
+        datafile[std::size_t(q)] = moved.onto;
+        hit.changedahead = true;
     }
-    setcode(datafile, p, c::floor, hit);
-    setcode(datafile, *q, c::box, hit);
-    hit.redrawn.add(*q);
-}
-
-void pushslime(std::string& datafile, std::int16_t p, std::uint8_t d, hitresult& hit) {
-    const auto q = neighbour(p, d);
-    if (!q) {
-        return;
-    }
-    const auto there = codeat(datafile, *q);
-    if (!there) {
-        return;
-    }
-    if (*there == c::floor) {
-        setcode(datafile, p, c::floor, hit);
-        setcode(datafile, *q, c::slime, hit);
-    } else {
-        // Slime and whatever it is pushed against both vanish.
-        setcode(datafile, *q, c::floor, hit);
-        setcode(datafile, p, c::floor, hit);
-    }
-    hit.redrawn.add(*q);
-}
-
-// A path the shot passes along switches to the other path at once; a crossing shot stops.
-void path(std::string& datafile, std::int16_t p, bool along, char other, hitresult& hit) {
-    if (along) {
-        hit.result = outcome::goeson;
-        setcode(datafile, p, other, hit);
-        hit.redrawn.add(p);
+    if (moved.redraws) {
+        hit.redrawn = q;
     }
 }
 
-} // namespace
-
-// One result, filled in by the tile's rule and returned from one place: this runs for every
-// cell a shot enters, so it is kept free of copies.
-hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d) {
+// One rule of the rule book applied to the tile in p, which the shot entered moving in d.
+[[gnu::always_inline]] inline hitresult apply(std::string& datafile, std::int16_t p, std::uint8_t d,
+                                              char tile, const hitrule& rule) {
     hitresult hit;
-    hit.shotdir = d;
-    const auto code = codeat(datafile, p);
-    if (!code) {
-        hit.result = outcome::badcode;
-        return hit;
-    }
-    const bool vertical = d == up || d == down;
-    switch (*code) {
-    case c::floor:
-        hit.result = outcome::goeson;
-        break;
-    case c::cannonup:
-        setcode(datafile, p, c::cannonright, hit);
-        break;
-    case c::cannonright:
-        setcode(datafile, p, c::cannondown, hit);
-        break;
-    case c::cannondown:
-        setcode(datafile, p, c::cannonleft, hit);
-        break;
-    case c::cannonleft:
-        setcode(datafile, p, c::cannonup, hit);
-        break;
-    case c::exit:
-        setcode(datafile, p, c::exitopen, hit);
-        break;
-    case c::exitopen:
-        hit.result = outcome::won;
-        break;
-    case c::onepass:
-        hit.result = outcome::goeson;
-        setcode(datafile, p, c::wall, hit);
-        hit.redrawn.add(p);
-        break;
-    case c::twohitwall:
-        setcode(datafile, p, c::onehitwall, hit);
-        break;
-    case c::onehitwall:
-        setcode(datafile, p, c::floor, hit);
-        break;
-    case c::lumirror:
-    case c::rdmirror:
-    case c::rumirror:
-    case c::ldmirror:
-        if (const std::uint8_t turn = mirrorturn(*code, d); turn != push) {
-            hit.result = outcome::goeson;
-            hit.shotdir = turn;
-        } else {
-            pushmirror(datafile, p, d, *code, hit);
+    hit.result = rule.result;
+    hit.shotdir = rule.shotdir;
+    if (rule.becomes != 0) {
+        datafile[std::size_t(p)] = rule.becomes;
+        hit.changed = true;
+        if (rule.result == outcome::goeson) {
+            hit.redrawn = p; // the shot passes: the tile shows its new picture at once
         }
-        break;
-    case c::vpath:
-        path(datafile, p, vertical, c::hpath, hit);
-        break;
-    case c::hpath:
-        path(datafile, p, !vertical, c::vpath, hit);
-        break;
-    case c::box:
-        pushbox(datafile, p, d, hit);
-        break;
-    case c::slime:
-        pushslime(datafile, p, d, hit);
-        break;
-    case c::wall:
-    case c::hrail:
-    case c::vrail:
-    case c::cannonrailu:
-    case c::cannonraild:
-    case c::cannonrailr:
-    case c::cannonraill:
-        break; // the shot stops and nothing changes
-    default:
-        hit.result = outcome::badcode;
-        break;
+    } else if (rule.pushed) {
+        pushon(datafile, p, d, tile, hit);
     }
     return hit;
 }
 
+// The rule book's hit of one tile code, with everything the book says of that code folded in
+// at compile time: a shot flies through hundreds of cells, and each cell's tile, once the
+// processor has guessed it, then costs no lookups it does not need. What is the same from
+// every side is a constant, and a tile that turns no shot leaves the direction as it was.
+template <char tile>
+[[gnu::always_inline]] inline hitresult hitof(std::string& datafile, std::int16_t p,
+                                              std::uint8_t d) {
+    constexpr const std::array<hitrule, 4>& each = hits[static_cast<unsigned char>(tile)];
+    constexpr auto alike = [](auto field) {
+        return field(each[0]) == field(each[1]) && field(each[0]) == field(each[2]) &&
+               field(each[0]) == field(each[3]);
+    };
+    constexpr bool sameresult = alike([](const hitrule& r) { return r.result; });
+    constexpr bool samebecomes = alike([](const hitrule& r) { return r.becomes; });
+    constexpr bool samepushed = alike([](const hitrule& r) { return r.pushed; });
+    constexpr bool turns = each[0].shotdir != 0 || each[1].shotdir != 1 || each[2].shotdir != 2 ||
+                           each[3].shotdir != 3;
+    const hitrule& rule = each[d];
+    return apply(datafile, p, d, tile,
+                 {sameresult ? each[0].result : rule.result,
+                  samebecomes ? each[0].becomes : rule.becomes, turns ? rule.shotdir : d,
+                  samepushed ? each[0].pushed : rule.pushed});
+}
+
+// Any other character, the rule book read as it runs.
+[[gnu::noinline]] hitresult hitofany(std::string& datafile, std::int16_t p, std::uint8_t d,
+                                     char code) {
+    return apply(datafile, p, d, code, hits[static_cast<unsigned char>(code)][d]);
+}
+
+} // namespace
+
+hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d) {
+    const auto code = codeat(datafile, p);
+    if (!code) {
+        hitresult hit;
+        hit.result = outcome::badcode;
+        hit.shotdir = d;
+        return hit;
+    }
+    d &= 3;
+    // One case for each tile code, so that the processor guesses the tile, not a table; what
+    // each tile does comes from the rule book all the same, and any other character too.
+    namespace c = tiles::code;
+    switch (*code) {
+    case c::floor:
+        return hitof<c::floor>(datafile, p, d);
+    case c::wall:
+        return hitof<c::wall>(datafile, p, d);
+    case c::cannonup:
+        return hitof<c::cannonup>(datafile, p, d);
+    case c::cannonright:
+        return hitof<c::cannonright>(datafile, p, d);
+    case c::cannondown:
+        return hitof<c::cannondown>(datafile, p, d);
+    case c::cannonleft:
+        return hitof<c::cannonleft>(datafile, p, d);
+    case c::exit:
+        return hitof<c::exit>(datafile, p, d);
+    case c::exitopen:
+        return hitof<c::exitopen>(datafile, p, d);
+    case c::onepass:
+        return hitof<c::onepass>(datafile, p, d);
+    case c::twohitwall:
+        return hitof<c::twohitwall>(datafile, p, d);
+    case c::onehitwall:
+        return hitof<c::onehitwall>(datafile, p, d);
+    case c::lumirror:
+        return hitof<c::lumirror>(datafile, p, d);
+    case c::rdmirror:
+        return hitof<c::rdmirror>(datafile, p, d);
+    case c::rumirror:
+        return hitof<c::rumirror>(datafile, p, d);
+    case c::ldmirror:
+        return hitof<c::ldmirror>(datafile, p, d);
+    case c::vpath:
+        return hitof<c::vpath>(datafile, p, d);
+    case c::hpath:
+        return hitof<c::hpath>(datafile, p, d);
+    case c::hrail:
+        return hitof<c::hrail>(datafile, p, d);
+    case c::vrail:
+        return hitof<c::vrail>(datafile, p, d);
+    case c::cannonrailu:
+        return hitof<c::cannonrailu>(datafile, p, d);
+    case c::cannonraild:
+        return hitof<c::cannonraild>(datafile, p, d);
+    case c::cannonrailr:
+        return hitof<c::cannonrailr>(datafile, p, d);
+    case c::cannonraill:
+        return hitof<c::cannonraill>(datafile, p, d);
+    case c::box:
+        return hitof<c::box>(datafile, p, d);
+    case c::slime:
+        return hitof<c::slime>(datafile, p, d);
+    default:
+        return hitofany(datafile, p, d, *code);
+    }
+}
+
 namespace {
-
-struct rail {
-    char code;
-    std::uint8_t forward;
-    std::uint8_t backward;
-    char first; // the cannon looked for first where the run ends
-    char second;
-};
-
-constexpr rail horizontal{c::hrail, right, left, c::cannonrailu, c::cannonraild};
-constexpr rail vertical{c::vrail, down, up, c::cannonraill, c::cannonrailr};
 
 // Walks from index along the rail in direction d. Returns the last cell looked at.
 std::int16_t walk(std::string& datafile, std::int16_t index, const rail& r, std::uint8_t d,
@@ -238,7 +183,7 @@ void railpull(std::string& datafile, std::int16_t index, const rail& r, clickres
 std::optional<std::int16_t> firstcannon(const std::string& datafile) {
     for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
         const auto code = codeat(datafile, cell);
-        if (code && firingdirection(*code)) {
+        if (code && firedirection(*code) != nodirection) {
             return cell;
         }
     }
@@ -252,20 +197,11 @@ clickresult click(std::string& datafile, std::int16_t index) {
     if (!code) {
         return result;
     }
-    if (const auto fires = firingdirection(*code)) {
+    if (const std::uint8_t d = firedirection(*code); d != nodirection) {
         result.action = clickresult::kind::fire;
-        result.shotdir = *fires;
-        return result;
-    }
-    switch (*code) {
-    case c::hrail:
-        railpull(datafile, index, horizontal, result);
-        break;
-    case c::vrail:
-        railpull(datafile, index, vertical, result);
-        break;
-    default:
-        break;
+        result.shotdir = d;
+    } else if (const rail* r = railof(*code)) {
+        railpull(datafile, index, *r, result);
     }
     return result;
 }

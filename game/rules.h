@@ -1,12 +1,14 @@
-// The rule book of the shot: what a tile does to a shot that enters it, and what a click on
-// a board cell does. Works on the level string alone, with the standard library only, so
-// the game window, the tests and the solver share this one copy of the rules.
+// The rules of the shot and of board clicks, applied to a level string: what a tile does to a
+// shot that enters it, and what a click on a board cell does. The tables they apply are in
+// rulebook.h. Works on the level string alone, with the standard library only, so the game
+// window, the tests and the solver share this one copy of the rules.
 //
 // The rules are callee, never caller: they change the level string in place and report
 // which cells they changed and which the window must redraw, in the order it must redraw
 // them. They know nothing of pictures, timers or windows.
 #pragma once
 
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <array>
@@ -15,9 +17,6 @@
 #include <string>
 
 namespace rules {
-
-// Directions of the shot, as stored in shotdir.
-enum : std::uint8_t { up = 0, right = 1, down = 2, left = 3 };
 
 // The neighbour of every cell in each direction, -1 where it lies off the board: up is off
 // in row 0, right in column 19, down in row 19, left in column 0. A shot never wraps.
@@ -55,39 +54,20 @@ struct cells {
     bool empty() const { return count == 0; }
 };
 
-enum class outcome : std::uint8_t { goeson, stops, won, badcode };
-
+// A hit changes no cell but the one the shot entered and the one ahead of it, its neighbour
+// in the direction of travel, which only a push changes. A shot that goes on changes no cell
+// but its own. Small and flat, so that it stays in registers: it is made for every cell a
+// shot enters.
 struct hitresult {
     outcome result = outcome::stops;
     std::uint8_t shotdir = 0;  // the direction the shot flies on in, turned by mirrors
-    cells changed;             // cells whose code changed
-    std::array<char, 2> was{}; // the code each changed cell held before, in the same order
-    cells redrawn;             // cells the window must redraw now, in this order
+    bool changed = false;      // the tile entered took another code
+    bool changedahead = false; // the cell ahead took another code
+    std::int16_t redrawn = -1; // the cell the window must redraw now, or -1
 };
 
 // The shot has just entered cell p moving in direction d (0..3): the tile there acts.
 hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d);
-
-// The direction a cannon fires in, fixed or on a rail; nothing for a code that is no cannon.
-constexpr std::optional<std::uint8_t> firingdirection(char code) {
-    namespace c = tiles::code;
-    switch (code) {
-    case c::cannonup:
-    case c::cannonrailu:
-        return up;
-    case c::cannonright:
-    case c::cannonrailr:
-        return right;
-    case c::cannondown:
-    case c::cannonraild:
-        return down;
-    case c::cannonleft:
-    case c::cannonraill:
-        return left;
-    default:
-        return std::nullopt;
-    }
-}
 
 // The first cell in reading order that holds a cannon, fixed or on a rail; nothing when no
 // cell of the board does.

@@ -15,6 +15,12 @@ QString badcellmessage(const search::result& result) {
         .arg(cellname(result.badcell), QString(QChar::fromLatin1(*result.badchar)));
 }
 
+QString unforeseenmessage(const search::result& result) {
+    return QStringLiteral("The search cannot answer: a click changed the cell at %1 to "
+                          "\"%2\", which it did not foresee there.")
+        .arg(cellname(result.unforeseencell), QString(QChar::fromLatin1(result.unforeseencode)));
+}
+
 searchtask::searchtask(QObject* parent) : QObject(parent) {
     qRegisterMetaType<search::result>();
 }

@@ -24,6 +24,10 @@ QString cellname(std::int16_t cell);
 // holds, or that the level ends before it.
 QString badcellmessage(const search::result& result);
 
+// What a search that met a change its board layout had no room for says of it: it gives no
+// answer rather than a wrong one.
+QString unforeseenmessage(const search::result& result);
+
 class searchtask : public QObject {
     Q_OBJECT
 

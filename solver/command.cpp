@@ -1,7 +1,7 @@
 #include "command.h"
 
 #include "levelfile.h"
-#include "move.h"
+#include "play.h"
 #include "search.h"
 #include "tiles.h"
 
@@ -38,7 +38,8 @@ constexpr const char* usage =
     "\n"
     "Exit status: 0 every level solved (with --play: won), 1 a level unsolvable or given up\n"
     "(with --play: not won), 2 a file unreadable or holding a character that is no tile\n"
-    "code, a wrong command line, or results that cannot be written.\n";
+    "code, a wrong command line, results that cannot be written, or a change the search did\n"
+    "not foresee (no answer).\n";
 
 constexpr int solvedstatus = 0;
 constexpr int unsolvedstatus = 1;
@@ -203,6 +204,47 @@ int gaveup(const std::string& name, long boards, const std::string& why, std::os
     return unsolvedstatus;
 }
 
+} // namespace
+
+int report(const std::string& name, const result& res, std::ostream& out, std::ostream& err) {
+    switch (res.what) {
+    case result::kind::solved:
+        out << name << ": solvable in " << res.clicks.size()
+            << (res.clicks.size() == 1 ? " click:" : " clicks:");
+        for (const std::int16_t c : res.clicks) {
+            out << ' ' << c;
+        }
+        out << "\n";
+        return solvedstatus;
+    case result::kind::unsolvable:
+        out << name << ": unsolvable\n";
+        return unsolvedstatus;
+    case result::kind::gaveup:
+    case result::kind::cancelled:
+        out << name << ": gave up after " << res.boards << " boards\n";
+        return unsolvedstatus;
+    case result::kind::badcode:
+        if (res.badchar) {
+            err << "zarposolve: " << name << ": cell " << res.badcell << " holds "
+                << shown(*res.badchar) << ", which is no tile code\n";
+        } else {
+            err << "zarposolve: " << name << ": cell " << res.badcell
+                << " is missing: the file holds " << res.badcell << " cells, not " << tiles::cells
+                << "\n";
+        }
+        return errorstatus;
+    case result::kind::unforeseen:
+        err << "zarposolve: " << name << ": a click changed cell " << res.unforeseencell << " to "
+            << shown(res.unforeseencode)
+            << ", which the search did not foresee there; it gives no answer rather than a"
+               " wrong one\n";
+        return errorstatus;
+    }
+    return errorstatus;
+}
+
+namespace {
+
 int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
              bool terminal) {
     std::optional<std::string> level;
@@ -233,34 +275,7 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
                             e.code() == std::errc::not_enough_memory;
         return gaveup(name, seen, memory ? "out of memory" : e.code().message(), out);
     }
-    switch (res.what) {
-    case result::kind::solved:
-        out << name << ": solvable in " << res.clicks.size()
-            << (res.clicks.size() == 1 ? " click:" : " clicks:");
-        for (const std::int16_t c : res.clicks) {
-            out << ' ' << c;
-        }
-        out << "\n";
-        return solvedstatus;
-    case result::kind::unsolvable:
-        out << name << ": unsolvable\n";
-        return unsolvedstatus;
-    case result::kind::gaveup:
-    case result::kind::cancelled:
-        out << name << ": gave up after " << res.boards << " boards\n";
-        return unsolvedstatus;
-    case result::kind::badcode:
-        if (res.badchar) {
-            err << "zarposolve: " << name << ": cell " << res.badcell << " holds "
-                << shown(*res.badchar) << ", which is no tile code\n";
-        } else {
-            err << "zarposolve: " << name << ": cell " << res.badcell
-                << " is missing: the file holds " << res.badcell << " cells, not " << tiles::cells
-                << "\n";
-        }
-        return errorstatus;
-    }
-    return errorstatus;
+    return report(name, res, out, err);
 }
 
 int playone(const std::string& clicktext, const std::string& name, std::ostream& out,
@@ -287,8 +302,8 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
         if (won) {
             break; // the game takes no clicks once a level is won
         }
-        const moveresult move = play(board, cell, shot, changed);
-        if (move.what == moveresult::kind::badcode) {
+        const rules::playresult move = rules::play(board, cell, shot, changed);
+        if (move.what == rules::playresult::kind::badcode) {
             const auto code = tiles::codeat(board, move.shotpos);
             err << "zarposolve: " << name << ": the shot from cell " << cell << " entered cell "
                 << move.shotpos << ", which "
@@ -296,7 +311,7 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
                 << "\n";
             return errorstatus;
         }
-        won = move.what == moveresult::kind::won;
+        won = move.what == rules::playresult::kind::won;
     }
     for (int row = 0; row < tiles::rows; ++row) {
         for (int column = 0; column < tiles::columns; ++column) {

@@ -9,40 +9,47 @@ namespace search {
 
 namespace {
 
-namespace c = tiles::code;
 using mask = std::uint32_t;
 
+// The bit of a code's tile slot; none for a character that is no tile code.
 constexpr mask bit(char code) {
-    return mask(1) << *tiles::slotof(code);
+    const auto slot = tiles::slotof(code);
+    return slot ? mask(1) << *slot : 0;
 }
 
-constexpr mask fixedcannons =
-    bit(c::cannonup) | bit(c::cannonright) | bit(c::cannondown) | bit(c::cannonleft);
-constexpr mask horizontalcannons = bit(c::cannonrailu) | bit(c::cannonraild);
-constexpr mask verticalcannons = bit(c::cannonrailr) | bit(c::cannonraill);
-constexpr mask clickcodes =
-    fixedcannons | horizontalcannons | verticalcannons | bit(c::hrail) | bit(c::vrail);
+template <typename each> void forcodes(mask m, each&& f) {
+    for (; m != 0; m &= m - 1) {
+        f(tiles::catalogue[std::size_t(std::countr_zero(m))].code);
+    }
+}
 
-struct mirror {
-    char code;
-    char partner;
-    std::array<bool, 4> pushedfrom; // by direction of travel: whether the shot pushes it
-};
-constexpr std::array<mirror, 4> mirrors{{
-    {c::lumirror, c::rdmirror, {true, false, false, true}},
-    {c::rdmirror, c::lumirror, {false, true, true, false}},
-    {c::rumirror, c::ldmirror, {true, true, false, false}},
-    {c::ldmirror, c::rumirror, {false, false, true, true}},
-}};
+constexpr mask clickcodes = [] {
+    mask m = 0;
+    for (const tiles::tile& t : tiles::catalogue) {
+        if (rules::takesclick(t.code)) {
+            m |= bit(t.code);
+        }
+    }
+    return m;
+}();
 
 // Every code each cell can ever hold, over every order of clicks: starting from the level,
-// each rule that writes a code is applied wherever the codes it needs may be, until nothing
-// more can be added. The rules are applied more often than play can (a shot from every
-// direction, a rail cannon to any cell of its rail), never less.
-std::array<mask, 400> reachablecodes(std::string_view level) {
+// each rule of the rule book that writes a code is applied wherever the codes it needs may
+// be, until nothing more can be added. The rules are applied more often than play can (a
+// shot from every direction, a rail cannon to any cell of its rail), never less.
+std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittable& hits) {
     std::array<mask, 400> can{};
     for (int p = 0; p < 400; ++p) {
         can[std::size_t(p)] = bit(level[std::size_t(p)]);
+    }
+    // Codes a hit never changes, such as the floor's and the wall's: no rule starts there.
+    mask inert = 0;
+    for (const tiles::tile& t : tiles::catalogue) {
+        bool acts = false;
+        for (const rules::hitrule& rule : hits[static_cast<unsigned char>(t.code)]) {
+            acts = acts || rule.becomes != 0 || rule.pushed;
+        }
+        inert |= acts ? 0 : bit(t.code);
     }
     for (bool grew = true; grew;) {
         grew = false;
@@ -55,83 +62,44 @@ std::array<mask, 400> reachablecodes(std::string_view level) {
         };
         mask anywhere = 0;
         for (std::int16_t p = 0; p < 400; ++p) {
-            const mask m = can[std::size_t(p)];
-            anywhere |= m;
-            if (m & fixedcannons) {
-                add(p, fixedcannons);
-            }
-            if (m & bit(c::exit)) {
-                add(p, bit(c::exitopen));
-            }
-            if (m & bit(c::onepass)) {
-                add(p, bit(c::wall));
-            }
-            if (m & bit(c::twohitwall)) {
-                add(p, bit(c::onehitwall));
-            }
-            if (m & bit(c::onehitwall)) {
-                add(p, bit(c::floor));
-            }
-            if (m & (bit(c::vpath) | bit(c::hpath))) {
-                add(p, bit(c::vpath) | bit(c::hpath));
-            }
-            for (std::uint8_t d = 0; d < 4; ++d) {
-                const auto q = rules::neighbour(p, d);
-                if (!q) {
-                    continue;
-                }
-                const mask there = can[std::size_t(*q)];
-                for (const mirror& mi : mirrors) {
-                    if (!(m & bit(mi.code)) || !mi.pushedfrom[d]) {
+            anywhere |= can[std::size_t(p)];
+            forcodes(can[std::size_t(p)] & ~inert, [&](char tile) {
+                for (std::uint8_t d = 0; d < 4; ++d) {
+                    const rules::hitrule& rule = hits[static_cast<unsigned char>(tile)][d];
+                    add(p, bit(rule.becomes));
+                    const auto q = rules::neighbour(p, d);
+                    if (!rule.pushed || !q) {
                         continue;
                     }
-                    if (there & bit(c::floor)) {
-                        add(p, bit(c::floor));
-                        add(*q, bit(mi.code));
-                    }
-                    if (there & bit(mi.partner)) {
-                        add(p, bit(c::floor));
-                        add(*q, bit(c::box));
-                    }
+                    forcodes(can[std::size_t(*q)], [&](char there) {
+                        const rules::pushrule moved = rules::push(tile, there);
+                        add(p, bit(moved.from));
+                        add(*q, bit(moved.onto));
+                    });
                 }
-                if ((m & bit(c::box)) && (there & bit(c::floor))) {
-                    add(p, bit(c::floor));
-                    add(*q, bit(c::box));
-                }
-                if (m & bit(c::slime)) {
-                    if (there & bit(c::floor)) {
-                        add(p, bit(c::floor));
-                        add(*q, bit(c::slime));
-                    }
-                    if (there & ~bit(c::floor)) {
-                        add(p, bit(c::floor));
-                        add(*q, bit(c::floor));
-                    }
-                }
-            }
+            });
         }
         // A rail pull swaps a rail cell and a rail cannon of that rail's kinds.
-        const auto rail = [&](char railcode, mask cannons) {
-            if (!(anywhere & bit(railcode)) || !(anywhere & cannons)) {
-                return;
+        for (const rules::rail& r : rules::rails) {
+            const mask cannons = anywhere & (bit(r.first) | bit(r.second));
+            if (!(anywhere & bit(r.code)) || !cannons) {
+                continue;
             }
             for (std::int16_t p = 0; p < 400; ++p) {
                 const mask m = can[std::size_t(p)];
-                if (m & bit(railcode)) {
-                    add(p, anywhere & cannons);
+                if (m & bit(r.code)) {
+                    add(p, cannons);
                 }
                 if (m & cannons) {
-                    add(p, bit(railcode));
+                    add(p, bit(r.code));
                 }
             }
-        };
-        rail(c::hrail, horizontalcannons);
-        rail(c::vrail, verticalcannons);
+        }
     }
     return can;
 }
 
-std::uint64_t splitmix(std::uint64_t& state) {
+constexpr std::uint64_t splitmix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
@@ -140,7 +108,7 @@ std::uint64_t splitmix(std::uint64_t& state) {
 
 } // namespace
 
-const std::array<std::uint8_t, 256> layout::slots = [] {
+const std::array<std::uint8_t, 256> layout::codeslots = [] {
     std::array<std::uint8_t, 256> s{};
     for (int ch = 0; ch < 256; ++ch) {
         s[std::size_t(ch)] = std::uint8_t(tiles::slotof(char(ch)).value_or(31));
@@ -148,13 +116,13 @@ const std::array<std::uint8_t, 256> layout::slots = [] {
     return s;
 }();
 
-layout::layout(std::string_view level) : first(level.substr(0, 400)) {
-    const std::array<mask, 400> can = reachablecodes(first);
+layout::layout(std::string_view level, const rules::hittable& hits) : first(level.substr(0, 400)) {
+    reachable = reachablecodes(first, hits);
     cellfield.fill(-1);
     unsigned word = 0;
     unsigned shift = 0;
     for (std::int16_t p = 0; p < 400; ++p) {
-        const mask m = can[std::size_t(p)];
+        const mask m = reachable[std::size_t(p)];
         if (m & clickcodes) {
             clicks.push_back(p);
         }
@@ -172,6 +140,7 @@ layout::layout(std::string_view level) : first(level.substr(0, 400)) {
         f.word = std::uint8_t(word);
         f.shift = std::uint8_t(shift);
         f.mask = (std::uint64_t(1) << width) - 1;
+        f.value.fill(novalue);
         std::uint8_t value = 0;
         for (int s = 0; s < tiles::count; ++s) {
             if (m & (mask(1) << s)) {
@@ -185,20 +154,28 @@ layout::layout(std::string_view level) : first(level.substr(0, 400)) {
         nbits += width;
     }
     nwords = word + 1;
-
-    // Fixed keys: the same board hashes the same way in every search.
-    std::uint64_t state = 0x5a52504f;
-    keys.resize(400 * 32);
-    for (std::uint64_t& k : keys) {
-        k = splitmix(state);
-    }
 }
 
-void layout::encode(std::string_view board, std::uint64_t* key) const {
+// Fixed keys, made once: the same board hashes the same way in every search.
+const std::array<std::uint64_t, 400 * 32> layout::keys = [] {
+    std::array<std::uint64_t, 400 * 32> made{};
+    std::uint64_t state = 0x5a52504f;
+    for (std::uint64_t& k : made) {
+        k = splitmix(state);
+    }
+    return made;
+}();
+
+bool layout::encode(std::string_view board, std::uint64_t* key) const {
     std::fill(key, key + nwords, 0);
     for (const field& f : fields) {
-        key[f.word] |= std::uint64_t(f.value[slot(board[std::size_t(f.cell)])]) << f.shift;
+        const std::uint8_t value = f.value[slot(board[std::size_t(f.cell)])];
+        if (value == novalue) {
+            return false;
+        }
+        key[f.word] |= std::uint64_t(value) << f.shift;
     }
+    return true;
 }
 
 void layout::decode(const std::uint64_t* key, std::string& board) const {

@@ -1,7 +1,10 @@
 // How the search stores a board: only the cells that can ever change, each in as few bits as
 // the codes it can ever hold need, packed into 64-bit words; and the Zobrist keys that let a
-// board's hash follow the few cells a click changes.
+// board's hash follow the few cells a click changes. Which codes a cell can come to hold is
+// worked out from the rule book, so the layout follows every rule written there.
 #pragma once
+
+#include "rulebook.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +17,8 @@ namespace search {
 class layout {
 public:
     // level: 400 tile codes (characters past the 400th are no cells and are left out).
-    explicit layout(std::string_view level);
+    // hits: what a hit does to each tile, the rule book's own unless told otherwise.
+    explicit layout(std::string_view level, const rules::hittable& hits = rules::hits);
 
     // 64-bit words one board takes.
     unsigned words() const { return nwords; }
@@ -24,15 +28,30 @@ public:
     const std::vector<std::int16_t>& clickable() const { return clicks; }
     // Whether a cell's code can ever change.
     bool changes(std::int16_t cell) const { return cellfield[std::size_t(cell)] >= 0; }
+    // Whether a cell can ever hold a code, over every order of clicks.
+    bool canhold(std::int16_t cell, char code) const {
+        return (reachable[std::size_t(cell)] >> slot(code)) & 1;
+    }
 
-    void encode(std::string_view board, std::uint64_t* key) const;
+    // False, with key unusable, when a cell of board holds a code it cannot hold.
+    bool encode(std::string_view board, std::uint64_t* key) const;
     // Writes the changing cells into board, which must already hold the fixed ones.
     void decode(const std::uint64_t* key, std::string& board) const;
-    // Sets one changing cell of key to code.
-    void set(std::uint64_t* key, std::int16_t cell, char code) const {
-        const field& f = fields[std::size_t(cellfield[std::size_t(cell)])];
+    // Sets one changing cell of key to code; false, with key unchanged, when the cell cannot
+    // hold that code: a change this layout has no room for.
+    bool set(std::uint64_t* key, std::int16_t cell, char code) const {
+        const std::int16_t at = cellfield[std::size_t(cell)];
+        if (at < 0) {
+            return false;
+        }
+        const field& f = fields[std::size_t(at)];
+        const std::uint8_t value = f.value[slot(code)];
+        if (value == novalue) {
+            return false;
+        }
         std::uint64_t& w = key[f.word];
-        w = (w & ~(f.mask << f.shift)) | (std::uint64_t(f.value[slot(code)]) << f.shift);
+        w = (w & ~(f.mask << f.shift)) | (std::uint64_t(value) << f.shift);
+        return true;
     }
 
     // The Zobrist key of a code in a cell, and the hash of a whole board: the exclusive or
@@ -46,8 +65,10 @@ public:
     unsigned bits() const { return nbits; }
 
 private:
-    static std::uint8_t slot(char code) { return slots[static_cast<unsigned char>(code)]; }
-    static const std::array<std::uint8_t, 256> slots;
+    static std::uint8_t slot(char code) { return codeslots[static_cast<unsigned char>(code)]; }
+    static const std::array<std::uint8_t, 256> codeslots; // 31 for a character that is no code
+    static constexpr std::uint8_t novalue = 0xff;
+    static const std::array<std::uint64_t, 400 * 32> keys; // 32 per cell, by tile slot
 
     struct field {
         std::int16_t cell;
@@ -55,11 +76,11 @@ private:
         std::uint8_t shift;
         std::uint64_t mask;
         std::array<char, 32> code;          // by stored value
-        std::array<std::uint8_t, 32> value; // by tile slot
+        std::array<std::uint8_t, 32> value; // by tile slot; novalue for a code it cannot hold
     };
     std::vector<field> fields;
-    std::array<std::int16_t, 400> cellfield{}; // -1 for a cell that never changes
-    std::vector<std::uint64_t> keys;           // 32 per cell, by tile slot
+    std::array<std::int16_t, 400> cellfield{};  // -1 for a cell that never changes
+    std::array<std::uint32_t, 400> reachable{}; // by cell, a bit for each tile slot it can hold
     std::vector<std::int16_t> clicks;
     std::string first;
     unsigned nwords = 1;

@@ -1,11 +1,12 @@
 #include "search.h"
 
 #include "layout.h"
-#include "move.h"
+#include "play.h"
+#include "threadpool.h"
 #include "tiles.h"
 
 #include <algorithm>
-#include <cassert>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -115,21 +116,14 @@ private:
     std::vector<std::int16_t> clicks;
 };
 
-constexpr auto clickable = [] {
-    std::array<bool, 256> can{};
-    for (const char code :
-         {tiles::code::cannonup, tiles::code::cannonright, tiles::code::cannondown,
-          tiles::code::cannonleft, tiles::code::cannonrailu, tiles::code::cannonraild,
-          tiles::code::cannonrailr, tiles::code::cannonraill, tiles::code::hrail,
-          tiles::code::vrail}) {
-        can[static_cast<unsigned char>(code)] = true;
-    }
-    return can;
-}();
-
 struct win {
     std::uint32_t from;
     std::int16_t click;
+};
+
+struct unforeseenchange {
+    std::int16_t cell;
+    char code;
 };
 
 // Tries every click on a run of boards, one thread's share of a layer; keeps the new boards
@@ -148,8 +142,9 @@ public:
         std::int16_t click;
     };
     std::vector<found> boards;
-    std::vector<std::uint64_t> keys; // words() per found board
-    std::optional<win> won;          // the first win on the run
+    std::vector<std::uint64_t> keys;            // words() per found board
+    std::optional<win> won;                     // the first win on the run
+    std::optional<unforeseenchange> unforeseen; // or the first change the layout has no room for
     std::size_t expanded = 0;
 
     // collect: whether to keep new boards, or only look for a win.
@@ -158,6 +153,7 @@ public:
         boards.clear();
         keys.clear();
         won.reset();
+        unforeseen.reset();
         expanded = 0;
         if (before.empty()) {
             // Made on the thread that uses them, with room to spare at the end.
@@ -178,12 +174,12 @@ public:
             board = before;
             const std::uint64_t hash = lay.hash(before);
             for (const std::int16_t cell : lay.clickable()) {
-                if (!clickable[static_cast<unsigned char>(board[std::size_t(cell)])]) {
+                if (!rules::takesclick(board[std::size_t(cell)])) {
                     continue;
                 }
                 changed.clear();
-                const moveresult move = play(board, cell, shot, changed);
-                if (move.what == moveresult::kind::won) {
+                const rules::playresult move = rules::play(board, cell, shot, changed);
+                if (move.what == rules::playresult::kind::won) {
                     won = win{std::uint32_t(b), cell};
                     return;
                 }
@@ -198,14 +194,15 @@ public:
                     if (board[at] == before[at]) {
                         continue;
                     }
-                    // The layout holds every cell any click can change; were it to miss
-                    // one, the key has no room for it, and must not be written past.
-                    assert(lay.changes(c));
-                    if (lay.changes(c)) {
-                        childhash ^= lay.zobrist(c, before[at]) ^ lay.zobrist(c, board[at]);
-                        lay.set(child.data(), c, board[at]);
-                        moved = true;
+                    // The layout should hold every change any click can make. One it has no
+                    // room for would make a wrong board: the search must stop instead.
+                    if (!lay.set(child.data(), c, board[at])) {
+                        unforeseen = unforeseenchange{c, board[at]};
+                        board = before;
+                        return;
                     }
+                    childhash ^= lay.zobrist(c, before[at]) ^ lay.zobrist(c, board[at]);
+                    moved = true;
                     board[at] = before[at];
                 }
                 if (moved && collect) {
@@ -284,7 +281,11 @@ result solve(std::string_view level, const options& opts) {
         res.badcell = *bad;
         return res;
     }
-    const layout lay(level);
+    return solve(layout(level), opts);
+}
+
+result solve(const layout& lay, const options& opts) {
+    result res;
     boardstore seen(lay.words());
     {
         std::vector<std::uint64_t> start(lay.words());
@@ -294,7 +295,9 @@ result solve(std::string_view level, const options& opts) {
     const unsigned threads =
         opts.threads ? opts.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<expander> workers(threads, expander(lay));
-    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
+    // Started once, the first time a batch is worth sharing: small searches need no threads.
+    std::optional<threadpool> pool;
+    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, mostboards));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
     std::size_t layerbegin = 0;
@@ -315,12 +318,13 @@ result solve(std::string_view level, const options& opts) {
                 workers[k].expand(seen, from + (to - from) * k / shares,
                                   from + (to - from) * (k + 1) / shares, !full, opts.cancel);
             };
-            {
-                std::vector<std::jthread> helpers;
-                for (std::size_t k = 1; k < shares; ++k) {
-                    helpers.emplace_back(share, k);
-                }
+            if (shares == 1) {
                 share(0);
+            } else {
+                if (!pool) {
+                    pool.emplace(threads - 1);
+                }
+                pool->run(shares, share);
             }
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
@@ -328,7 +332,14 @@ result solve(std::string_view level, const options& opts) {
             if (opts.cancel && opts.cancel->load()) {
                 return finish(result::kind::cancelled);
             }
+            // The first share to end early holds the earliest board that did: a win or a
+            // change the layout cannot hold, the same on any number of threads.
             for (std::size_t k = 0; k < shares; ++k) {
+                if (const auto& unforeseen = workers[k].unforeseen) {
+                    res.unforeseencell = unforeseen->cell;
+                    res.unforeseencode = unforeseen->code;
+                    return finish(result::kind::unforeseen);
+                }
                 if (const auto& won = workers[k].won) {
                     res.clicks.push_back(won->click);
                     for (std::uint32_t b = won->from; seen.parent(b) != noparent;

@@ -12,6 +12,8 @@
 
 namespace search {
 
+class layout;
+
 struct progress {
     long boards = 0; // boards seen so far
     int depth = 0;   // clicks from the start of the boards being expanded
@@ -30,7 +32,14 @@ struct options {
 };
 
 struct result {
-    enum class kind { solved, unsolvable, gaveup, cancelled, badcode } what = kind::unsolvable;
+    enum class kind {
+        solved,
+        unsolvable,
+        gaveup,
+        cancelled,
+        badcode,
+        unforeseen, // a click changed a cell in a way the board layout has no room for
+    } what = kind::unsolvable;
     std::vector<std::int16_t> clicks; // solved: a shortest win, cell indices
     long boards = 0;                  // boards seen (the start among them)
     long expanded = 0;                // boards whose every click was tried
@@ -39,10 +48,19 @@ struct result {
     std::int16_t badcell = -1;        // badcode: the first cell with no tile code, or the first
                                       // cell missing from a short level
     std::optional<char> badchar;      // that cell's character, none when missing
+    std::int16_t unforeseencell = -1; // unforeseen: the cell that changed
+    char unforeseencode = 0;          // and the code it took there
 };
 
 // level: the level string; characters past the 400th belong to no cell and are ignored.
 // Of several shortest wins, the one found is the same whatever the number of threads.
+// Running out of memory (std::bad_alloc) or threads (std::system_error) is thrown to the
+// caller, on its own thread, once every thread of the search has stopped.
 result solve(std::string_view level, const options& = {});
+
+// The same over a layout made by the caller, of a level of tile codes only. The search
+// trusts the layout to hold every change a click can make; a change it has no room for ends
+// the search with unforeseen rather than with a wrong answer.
+result solve(const layout& lay, const options& = {});
 
 } // namespace search

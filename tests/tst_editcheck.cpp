@@ -3,6 +3,7 @@
 #include "boards.h"
 #include "editwindow.h"
 #include "levelcheck.h"
+#include "unforeseen.h"
 
 #include <QProgressDialog>
 #include <QPushButton>
@@ -77,6 +78,15 @@ private slots:
         result.what = search::result::kind(what);
         result.boards = 5'000'000;
         QCOMPARE(levelcheck::answertext(result), text);
+    }
+
+    // A search that meets a change it has no room for gives no answer, and the Check says why.
+    void acheckthesearchcannotanswersayswhy() {
+        const search::result result = unforeseen::result();
+        QCOMPARE(result.what, search::result::kind::unforeseen);
+        QCOMPARE(levelcheck::answertext(result),
+                 QStringLiteral("The search cannot answer: a click changed the cell at row 2, "
+                                "column 3 to \"0\", which it did not foresee there."));
     }
 
     void alongcheckshowsitsprogressandcancelstopsit() {

@@ -4,6 +4,7 @@
 #include "boards.h"
 #include "gamewindow.h"
 #include "search.h"
+#include "unforeseen.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -328,6 +329,19 @@ private slots:
         QTRY_COMPARE(g.messages.texts(),
                      QStringList{"No hint. The cell at row 4, column 8 holds \"A\", which is no "
                                  "tile code."});
+        QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
+    }
+
+    void ahintthesearchcannotgivesayswhy() {
+        keysgame g;
+        g.play(jam);
+        const search::result result = unforeseen::result();
+        QCOMPARE(result.what, search::result::kind::unforeseen);
+        emit const_cast<searchtask&>(g.window->hintsearch()).finished(result);
+        QCOMPARE(g.messages.texts(),
+                 QStringList{QStringLiteral("No hint. The search cannot answer: a click changed "
+                                            "the cell at row 2, column 3 to \"0\", which it did "
+                                            "not foresee there.")});
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }
 

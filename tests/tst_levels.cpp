@@ -2,7 +2,7 @@
 // their table gives, and puzzles rather than corridors.
 #include "levelfile.h"
 #include "levelpars.h"
-#include "move.h"
+#include "play.h"
 #include "search.h"
 #include "tiles.h"
 
@@ -101,8 +101,8 @@ private slots:
                 rules::flight shot;
                 std::vector<std::int16_t> changed;
                 for (int click = 1; click <= 30; ++click) {
-                    const auto move = search::play(board, cell, shot, changed);
-                    QVERIFY2(move.what != search::moveresult::kind::won,
+                    const auto move = rules::play(board, cell, shot, changed);
+                    QVERIFY2(move.what != rules::playresult::kind::won,
                              qPrintable(QStringLiteral("%1 is won by clicking cell %2 %3 times")
                                             .arg(qname(shipped.file))
                                             .arg(cell)

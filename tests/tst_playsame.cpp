@@ -3,6 +3,7 @@
 // Every cell must stay one of the tile codes, and the board 400 cells long.
 #include "command.h"
 #include "gamewindow.h"
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <QProcess>
@@ -37,15 +38,11 @@ std::string randomboard(std::mt19937& random) {
     return level;
 }
 
-bool takesclicks(char code) {
-    return std::string_view("2345klmnij").find(code) != std::string_view::npos;
-}
-
 // Mostly the cells that hold a cannon or a rail at the start, now and then any cell.
 std::vector<int> randomclicks(const std::string& level, std::mt19937& random) {
     std::vector<int> active;
     for (int cell = 0; cell < tiles::cells; ++cell) {
-        if (takesclicks(level[std::size_t(cell)])) {
+        if (rules::takesclick(level[std::size_t(cell)])) {
             active.push_back(cell);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "boards.h"
 #include "flight.h"
+#include "play.h"
 #include "rules.h"
 #include "tiles.h"
 
@@ -50,16 +51,32 @@ char* toString(flight::tick::kind k) {
     return qstrdup(QByteArray::number(int(k)).prepend("tick ").constData());
 }
 
+char* toString(playresult::kind k) {
+    switch (k) {
+    case playresult::kind::nothing:
+        return qstrdup("nothing");
+    case playresult::kind::played:
+        return qstrdup("played");
+    case playresult::kind::won:
+        return qstrdup("won");
+    case playresult::kind::badcode:
+        return qstrdup("badcode");
+    }
+    return qstrdup(QByteArray::number(int(k)).prepend("play ").constData());
+}
+
 } // namespace rules
 
 Q_DECLARE_METATYPE(rules::outcome)
 Q_DECLARE_METATYPE(rules::flight::tick::kind)
+Q_DECLARE_METATYPE(rules::playresult::kind)
 
 namespace {
 
 namespace c = tiles::code;
 using rules::outcome;
 using kind = rules::flight::tick::kind;
+using playkind = rules::playresult::kind;
 
 constexpr int at(int row, int column) {
     return row * 20 + column;
@@ -79,9 +96,25 @@ QList<int> listof(const rules::cells& cells) {
     return list;
 }
 
-// The codes the changed cells held before the hit, in the order of changed.
-QByteArray wasof(const rules::hitresult& hit) {
-    return QByteArray(hit.was.data(), hit.changed.count);
+// The cells a hit says it changed, in order: the cell entered, then the cell ahead of it.
+QList<int> changedby(const rules::hitresult& hit, int p, int d) {
+    QList<int> list;
+    if (hit.changed) {
+        list.append(p);
+    }
+    if (hit.changedahead) {
+        list.append(rules::neighbours[std::size_t(p)][std::size_t(d)]);
+    }
+    return list;
+}
+
+QList<int> redrawnby(const rules::hitresult& hit) {
+    return hit.redrawn >= 0 ? QList<int>{hit.redrawn} : QList<int>{};
+}
+
+QList<int> sorted(QList<int> list) {
+    std::sort(list.begin(), list.end());
+    return list;
 }
 
 // A level with some cells overwritten.
@@ -115,14 +148,21 @@ QString differences(const std::string& actual, const std::string& expected) {
 
 // A flight driven through its two halves, as the window drives it, but with a cap on the
 // number of cells so that a loop the flight fails to see ends the test instead of hanging it.
+struct flightend {
+    kind how = kind::atedge;       // how the last tick went
+    outcome last = outcome::stops; // for entered: stops, won or badcode
+    std::int16_t shotpos = 0;
+    long steps = 0; // cells entered
+};
+
 struct drivenflight {
-    rules::flightend end;
+    flightend end;
     bool capped = false;
     bool leftright = true; // every entered or looped tick named the cell the shot came from
 };
 
-drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir, long cap = 20000) {
-    rules::flight f;
+drivenflight drive(std::string& level, rules::flight& f, std::int16_t pos, std::uint8_t dir,
+                   long cap = 20000) {
     f.start(pos, dir);
     drivenflight driven;
     for (;;) {
@@ -148,9 +188,35 @@ drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir, long 
     }
 }
 
-// What is wrong with one hit, or nothing: the level keeps its length, exactly the cells
-// reported as changed differ, was holds their old codes, and every cell touched is the hit
-// cell or its neighbour in the shot's direction.
+drivenflight drive(std::string& level, std::int16_t pos, std::uint8_t dir) {
+    rules::flight f;
+    return drive(level, f, pos, dir);
+}
+
+// A serpentine down the whole board, fill on its way: along a row, turned by two mirrors into
+// the next row the other way, and so on down to a wall at the end of the bottom row. A cannon
+// in the top left corner fires along it.
+std::string serpentine(char fill) {
+    std::string level(400, fill);
+    for (int row = 0; row < 20; ++row) {
+        if (row % 2 == 0) {
+            level[std::size_t(at(row, 19))] = row < 19 ? c::ldmirror : c::wall;
+            if (row > 0) {
+                level[std::size_t(at(row, 0))] = c::rumirror;
+            }
+        } else {
+            level[std::size_t(at(row, 19))] = c::lumirror;
+            level[std::size_t(at(row, 0))] = row < 19 ? c::rdmirror : c::wall;
+        }
+    }
+    level[0] = c::cannonright;
+    return level;
+}
+
+// What is wrong with one hit, or nothing: the level keeps its length, exactly the cells the
+// hit says it changed differ, they and the cell redrawn are the hit cell or its neighbour in
+// the shot's direction, a changed neighbour is redrawn (the end of the shot redraws only the
+// hit cell), and a shot that goes on has changed no cell but its own.
 QString hitproblem(const std::string& before, const std::string& after, int p, int d,
                    const rules::hitresult& hit) {
     if (after.size() != before.size()) {
@@ -158,31 +224,29 @@ QString hitproblem(const std::string& before, const std::string& after, int p, i
     }
     const auto q = rules::neighbour(static_cast<std::int16_t>(p), static_cast<std::uint8_t>(d));
     const auto near = [&](int cell) { return cell == p || (q && cell == *q); };
-    int differing = 0;
+    QList<int> differing;
     for (std::size_t k = 0; k < after.size(); ++k) {
-        differing += after[k] != before[k];
-    }
-    if (differing != hit.changed.count) {
-        return QStringLiteral("%1 cells differ, %2 reported").arg(differing).arg(hit.changed.count);
-    }
-    for (int k = 0; k < hit.changed.count; ++k) {
-        const int cell = hit.changed.at[k];
-        if (!near(cell)) {
-            return QStringLiteral("changed cell %1").arg(cell);
-        }
-        if (after[cell] == before[cell]) {
-            return QStringLiteral("cell %1 reported changed but is not").arg(cell);
-        }
-        if (hit.was[std::size_t(k)] != before[std::size_t(cell)]) {
-            return QStringLiteral("was of cell %1 is '%2'")
-                .arg(cell)
-                .arg(QChar(hit.was[std::size_t(k)]));
+        if (after[k] != before[k]) {
+            differing.append(int(k));
         }
     }
-    for (const std::int16_t cell : hit.redrawn) {
-        if (!near(cell)) {
-            return QStringLiteral("redrawn cell %1").arg(cell);
-        }
+    if (hit.changedahead && !q) {
+        return QStringLiteral("a change ahead, off the board");
+    }
+    const QList<int> changed = changedby(hit, p, d);
+    if (sorted(changed) != differing) {
+        return QStringLiteral("%1 cells differ, %2 reported")
+            .arg(differing.size())
+            .arg(changed.size());
+    }
+    if (hit.redrawn >= 0 && !near(hit.redrawn)) {
+        return QStringLiteral("redrawn cell %1").arg(hit.redrawn);
+    }
+    if (hit.changedahead && hit.redrawn != *q) {
+        return QStringLiteral("the cell ahead changed but is not redrawn");
+    }
+    if (hit.result == outcome::goeson && hit.changedahead) {
+        return QStringLiteral("a shot that goes on changed the cell ahead");
     }
     if (hit.result == outcome::goeson && hit.shotdir > 3) {
         return QStringLiteral("goes on in direction %1").arg(hit.shotdir);
@@ -230,7 +294,6 @@ private slots:
     void shortlevels_data();
     void shortlevels();
     void hitsstayontheirowncells();
-    void hitsreportwhatcellsheld();
     void repeatedhits_data();
     void repeatedhits();
 
@@ -246,8 +309,12 @@ private slots:
     void moves();
     void hitturnstheflight();
     void startforgetsthelastflight();
+    void manyflightsandboardsendastheyshould();
     void flies_data();
     void flies();
+
+    void plays_data();
+    void plays();
 };
 
 // ---- Board geometry ------------------------------------------------------------------------
@@ -377,11 +444,8 @@ void tst_rules::plaintiles() {
         QCOMPARE(int(hit.shotdir), dir);
     }
     const bool changes = becomes != tile;
-    QCOMPARE(listof(hit.changed), changes ? QList<int>{p} : QList<int>{});
-    if (changes) {
-        QCOMPARE(wasof(hit), QByteArray(1, tile));
-    }
-    QCOMPARE(listof(hit.redrawn), redraws ? QList<int>{p} : QList<int>{});
+    QCOMPARE(changedby(hit, p, dir), changes ? QList<int>{p} : QList<int>{});
+    QCOMPARE(redrawnby(hit), redraws ? QList<int>{p} : QList<int>{});
     COMPARE_LEVEL(level, edited(before, {{p, becomes}}));
 }
 
@@ -424,17 +488,16 @@ void tst_rules::mirrors() {
     if (turnsto >= 0) {
         QCOMPARE(hit.result, outcome::goeson);
         QCOMPARE(int(hit.shotdir), turnsto);
-        QCOMPARE(listof(hit.changed), QList<int>{});
-        QCOMPARE(listof(hit.redrawn), QList<int>{});
+        QCOMPARE(changedby(hit, p, dir), QList<int>{});
+        QCOMPARE(redrawnby(hit), QList<int>{});
         COMPARE_LEVEL(level, before);
     } else {
         // Floor beyond: the mirror slides one cell the way the shot went.
         constexpr int step[4] = {-20, 1, 20, -1}; // up, right, down, left
         const int q = p + step[dir];
         QCOMPARE(hit.result, outcome::stops);
-        QCOMPARE(listof(hit.changed), (QList<int>{p, q}));
-        QCOMPARE(wasof(hit), QByteArray() + mirror + c::floor);
-        QCOMPARE(listof(hit.redrawn), QList<int>{q});
+        QCOMPARE(changedby(hit, p, dir), (QList<int>{p, q}));
+        QCOMPARE(redrawnby(hit), QList<int>{q});
         COMPARE_LEVEL(level, edited(before, {{p, c::floor}, {q, mirror}}));
     }
 }
@@ -444,7 +507,6 @@ void tst_rules::pushes_data() {
     QTest::addColumn<int>("p");
     QTest::addColumn<int>("dir");
     QTest::addColumn<QList<int>>("changed");
-    QTest::addColumn<QByteArray>("was");
     QTest::addColumn<QList<int>>("redrawn");
     QTest::addColumn<QByteArray>("after");
 
@@ -455,35 +517,33 @@ void tst_rules::pushes_data() {
     const int left = at(10, 9);
 
     const auto row = [](const char* name, const std::string& before, int cell, int dir,
-                        QList<int> changed, QByteArray was, QList<int> redrawn,
-                        const std::string& after) {
-        QTest::newRow(name) << bytes(before) << cell << dir << changed << was << redrawn
-                            << bytes(after);
+                        QList<int> changed, QList<int> redrawn, const std::string& after) {
+        QTest::newRow(name) << bytes(before) << cell << dir << changed << redrawn << bytes(after);
     };
     const auto unchanged = [&](const char* name, const std::string& before, int cell, int dir,
                                QList<int> redrawn) {
-        row(name, before, cell, dir, {}, {}, redrawn, before);
+        row(name, before, cell, dir, {}, redrawn, before);
     };
 
     // Mirrors.
     {
         const std::string b = boardwith({{p, c::lumirror}, {above, c::rdmirror}});
-        row("lumirror meeting rdmirror above makes a box", b, p, 0, {above, p}, "dc", {above},
+        row("lumirror meeting rdmirror above makes a box", b, p, 0, {above, p}, {above},
             edited(b, {{above, c::box}, {p, c::floor}}));
     }
     {
         const std::string b = boardwith({{p, c::rdmirror}, {right, c::lumirror}});
-        row("rdmirror meeting lumirror to the right makes a box", b, p, 1, {right, p}, "cd",
-            {right}, edited(b, {{right, c::box}, {p, c::floor}}));
+        row("rdmirror meeting lumirror to the right makes a box", b, p, 1, {right, p}, {right},
+            edited(b, {{right, c::box}, {p, c::floor}}));
     }
     {
         const std::string b = boardwith({{p, c::rumirror}, {right, c::ldmirror}});
-        row("rumirror meeting ldmirror to the right makes a box", b, p, 1, {right, p}, "fe",
-            {right}, edited(b, {{right, c::box}, {p, c::floor}}));
+        row("rumirror meeting ldmirror to the right makes a box", b, p, 1, {right, p}, {right},
+            edited(b, {{right, c::box}, {p, c::floor}}));
     }
     {
         const std::string b = boardwith({{p, c::ldmirror}, {below, c::rumirror}});
-        row("ldmirror meeting rumirror below makes a box", b, p, 2, {below, p}, "ef", {below},
+        row("ldmirror meeting rumirror below makes a box", b, p, 2, {below, p}, {below},
             edited(b, {{below, c::box}, {p, c::floor}}));
     }
     unchanged("lumirror against another lumirror stays",
@@ -506,9 +566,9 @@ void tst_rules::pushes_data() {
     // Boxes.
     {
         const std::string b = boardwith({{p, c::box}});
-        row("box slides up onto floor", b, p, 0, {p, above}, "o0", {above},
+        row("box slides up onto floor", b, p, 0, {p, above}, {above},
             edited(b, {{p, c::floor}, {above, c::box}}));
-        row("box slides left onto floor", b, p, 3, {p, left}, "o0", {left},
+        row("box slides left onto floor", b, p, 3, {p, left}, {left},
             edited(b, {{p, c::floor}, {left, c::box}}));
     }
     unchanged("box against a wall stays", boardwith({{p, c::box}, {right, c::wall}}), p, 1, {});
@@ -527,27 +587,27 @@ void tst_rules::pushes_data() {
     // Slime.
     {
         const std::string b = boardwith({{p, c::slime}});
-        row("slime slides down onto floor", b, p, 2, {p, below}, "s0", {below},
+        row("slime slides down onto floor", b, p, 2, {p, below}, {below},
             edited(b, {{p, c::floor}, {below, c::slime}}));
     }
     {
         const std::string b = boardwith({{p, c::slime}, {right, c::wall}});
-        row("slime and a wall vanish together", b, p, 1, {right, p}, "1s", {right},
+        row("slime and a wall vanish together", b, p, 1, {right, p}, {right},
             edited(b, {{right, c::floor}, {p, c::floor}}));
     }
     {
         const std::string b = boardwith({{p, c::slime}, {above, c::box}});
-        row("slime and a box vanish together", b, p, 0, {above, p}, "os", {above},
+        row("slime and a box vanish together", b, p, 0, {above, p}, {above},
             edited(b, {{above, c::floor}, {p, c::floor}}));
     }
     {
         const std::string b = boardwith({{p, c::slime}, {left, c::exitopen}});
-        row("slime takes an open exit with it", b, p, 3, {left, p}, "7s", {left},
+        row("slime takes an open exit with it", b, p, 3, {left, p}, {left},
             edited(b, {{left, c::floor}, {p, c::floor}}));
     }
     {
         const std::string b = boardwith({{p, c::slime}, {below, c::slime}});
-        row("two slimes vanish together", b, p, 2, {below, p}, "ss", {below},
+        row("two slimes vanish together", b, p, 2, {below, p}, {below},
             edited(b, {{below, c::floor}, {p, c::floor}}));
     }
     // Walls where a wrapped push would land, so that a wrap shows as a vanished wall.
@@ -566,7 +626,6 @@ void tst_rules::pushes() {
     QFETCH(int, p);
     QFETCH(int, dir);
     QFETCH(QList<int>, changed);
-    QFETCH(QByteArray, was);
     QFETCH(QList<int>, redrawn);
     QFETCH(QByteArray, after);
 
@@ -574,9 +633,8 @@ void tst_rules::pushes() {
     const rules::hitresult hit = rules::hittile(level, p, static_cast<std::uint8_t>(dir));
 
     QCOMPARE(hit.result, outcome::stops);
-    QCOMPARE(listof(hit.changed), changed);
-    QCOMPARE(wasof(hit), was);
-    QCOMPARE(listof(hit.redrawn), redrawn);
+    QCOMPARE(sorted(changedby(hit, p, dir)), sorted(changed));
+    QCOMPARE(redrawnby(hit), redrawn);
     COMPARE_LEVEL(level, after.toStdString());
 }
 
@@ -619,7 +677,7 @@ void tst_rules::shortlevels() {
     const rules::hitresult hit = rules::hittile(datafile, p, static_cast<std::uint8_t>(dir));
 
     QCOMPARE(hit.result, result);
-    QCOMPARE(listof(hit.changed), QList<int>{});
+    QCOMPARE(changedby(hit, p, dir), QList<int>{});
     COMPARE_LEVEL(datafile, before);
 }
 
@@ -659,16 +717,6 @@ void tst_rules::hitsstayontheirowncells() {
             }
         }
     }
-}
-
-void tst_rules::hitsreportwhatcellsheld() {
-    // The flight keeps its board hash up to date from the old and new code of each changed
-    // cell, so a hit must say what every cell it changed held, in the order it changed them.
-    const int p = at(10, 10);
-    std::string level = boardwith({{p, c::slime}, {p + 1, c::twohitwall}});
-    const rules::hitresult hit = rules::hittile(level, p, rules::right);
-    QCOMPARE(listof(hit.changed), (QList<int>{p + 1, p}));
-    QCOMPARE(wasof(hit), QByteArray("as"));
 }
 
 void tst_rules::repeatedhits_data() {
@@ -1031,7 +1079,7 @@ void tst_rules::hitturnstheflight() {
     QCOMPARE(int(f.shotpos), onepass);
     const rules::hitresult passed = f.hit(level);
     QCOMPARE(passed.result, outcome::goeson);
-    QCOMPARE(listof(passed.changed), QList<int>{onepass});
+    QCOMPARE(changedby(passed, onepass, rules::right), QList<int>{onepass});
     QCOMPARE(level[onepass], c::wall);
     QCOMPARE(int(f.shotdir), int(rules::right));
 
@@ -1077,6 +1125,37 @@ void tst_rules::startforgetsthelastflight() {
     f.start(at(2, 3), rules::down);
     QCOMPARE(f.move().what, kind::entered);
     QCOMPARE(int(f.shotpos), at(3, 3));
+}
+
+void tst_rules::manyflightsandboardsendastheyshould() {
+    // One flight for hundreds of flights, and hundreds of boards in one flight: the numbers
+    // its cells are marked with run out and start again, and no flight may see a loop that is
+    // not there or miss one that is.
+    const std::string square = boardwith({{at(2, 2), c::rdmirror},
+                                          {at(2, 6), c::ldmirror},
+                                          {at(6, 6), c::lumirror},
+                                          {at(6, 2), c::rumirror}});
+    const std::string maze = serpentine(c::floor);
+    rules::flight f;
+    for (int round = 0; round < 600; ++round) {
+        std::string level = square;
+        drivenflight driven = drive(level, f, at(5, 2), rules::up);
+        QCOMPARE(driven.end.how, kind::looped);
+        QCOMPARE(driven.end.steps, 16L);
+        level = maze;
+        driven = drive(level, f, 0, rules::right);
+        QCOMPARE(driven.end.how, kind::entered);
+        QCOMPARE(driven.end.last, outcome::stops);
+        QCOMPARE(int(driven.end.shotpos), at(19, 0));
+        QCOMPARE(driven.end.steps, 399L);
+    }
+    // Every cell on the way a onepass: each one the shot passes makes a new board.
+    std::string level = serpentine(c::onepass);
+    const drivenflight driven = drive(level, f, 0, rules::right);
+    QCOMPARE(driven.end.how, kind::entered);
+    QCOMPARE(int(driven.end.shotpos), at(19, 0));
+    QCOMPARE(driven.end.steps, 399L);
+    COMPARE_LEVEL(level, serpentine(c::wall));
 }
 
 void tst_rules::flies_data() {
@@ -1194,7 +1273,7 @@ void tst_rules::flies() {
     QFETCH(int, steps);
     QFETCH(QByteArray, after);
 
-    // First through the flight's two halves with a cap, so that a missed loop fails here...
+    // Through the flight's two halves with a cap, so that a missed loop fails here.
     std::string level = before.toStdString();
     const drivenflight driven =
         drive(level, static_cast<std::int16_t>(pos), static_cast<std::uint8_t>(dir));
@@ -1207,17 +1286,102 @@ void tst_rules::flies() {
     QCOMPARE(int(driven.end.shotpos), shotpos);
     QCOMPARE(int(driven.end.steps), steps);
     COMPARE_LEVEL(level, after.toStdString());
+}
 
-    // ...then the whole flight at once must end the same way.
-    level = before.toStdString();
-    const rules::flightend end =
-        rules::fly(level, static_cast<std::int16_t>(pos), static_cast<std::uint8_t>(dir));
-    QCOMPARE(end.how, how);
-    if (how == kind::entered) {
-        QCOMPARE(end.last, last);
+// ---- play --------------------------------------------------------------------------------
+
+void tst_rules::plays_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<playkind>("what");
+    QTest::addColumn<int>("shotpos"); // for a shot
+    QTest::addColumn<int>("cells");   // for a shot
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QByteArray>("after");
+
+    const auto row = [](const char* name, const std::string& before, int index, playkind what,
+                        int shotpos, int cells, QList<int> changed, const std::string& after) {
+        QTest::newRow(name) << bytes(before) << index << what << shotpos << cells << changed
+                            << bytes(after);
+    };
+    const int cannon = at(3, 0);
+
+    {
+        const std::string b = boardwith({{cannon, c::cannonright}, {at(3, 5), c::wall}});
+        row("a click on a wall does nothing", b, at(3, 5), playkind::nothing, 0, 0, {}, b);
+        row("a shot against a wall changes nothing", b, cannon, playkind::played, at(3, 5), 5, {},
+            b);
     }
-    QCOMPARE(int(end.shotpos), shotpos);
-    QCOMPARE(int(end.steps), steps);
+    {
+        const std::string b = boardwith({{cannon, c::cannonright}});
+        row("a shot across the board stops at its edge", b, cannon, playkind::played, at(3, 19), 19,
+            {}, b);
+    }
+    {
+        const std::string b =
+            boardwith({{at(5, 3), c::cannonrailu}, {at(5, 4), c::hrail}, {at(5, 5), c::hrail}});
+        row("a rail pull names the cannon's old cell, then the clicked one", b, at(5, 5),
+            playkind::played, 0, 0, {at(5, 3), at(5, 5)},
+            edited(b, {{at(5, 3), c::hrail}, {at(5, 5), c::cannonrailu}}));
+    }
+    {
+        const std::string b = boardwith({{cannon, c::cannonright},
+                                         {at(3, 2), c::onepass},
+                                         {at(3, 4), c::hpath},
+                                         {at(3, 7), c::cannonup}});
+        row("a shot names each cell it changed on its way, in turn", b, cannon, playkind::played,
+            at(3, 7), 7, {at(3, 2), at(3, 4), at(3, 7)},
+            edited(b, {{at(3, 2), c::wall}, {at(3, 4), c::vpath}, {at(3, 7), c::cannonright}}));
+    }
+    {
+        const std::string b = boardwith({{cannon, c::cannonright}, {at(3, 6), c::box}});
+        row("a push names the cell left and the cell pushed onto", b, cannon, playkind::played,
+            at(3, 6), 6, {at(3, 6), at(3, 7)},
+            edited(b, {{at(3, 6), c::floor}, {at(3, 7), c::box}}));
+    }
+    {
+        // Right along row 5 across the path at (5,5), which turns to vpath; round three
+        // mirrors and up through it again, which turns it back; on to the open exit.
+        const std::string b = boardwith({{at(5, 0), c::cannonright},
+                                         {at(5, 5), c::hpath},
+                                         {at(5, 8), c::ldmirror},
+                                         {at(8, 8), c::lumirror},
+                                         {at(8, 5), c::rumirror},
+                                         {at(1, 5), c::exitopen}});
+        row("a path switched twice is named twice, and the shot wins", b, at(5, 0), playkind::won,
+            at(1, 5), 21, {at(5, 5), at(5, 5)}, b);
+    }
+    {
+        const std::string b = boardwith({{cannon, c::cannonright}, {at(3, 5), 'x'}});
+        row("a shot into a bad code ends there", b, cannon, playkind::badcode, at(3, 5), 5, {}, b);
+    }
+}
+
+void tst_rules::plays() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, index);
+    QFETCH(playkind, what);
+    QFETCH(int, shotpos);
+    QFETCH(int, cells);
+    QFETCH(QList<int>, changed);
+    QFETCH(QByteArray, after);
+
+    // A flight used before, and a list that holds a cell already: play appends to it.
+    rules::flight shot;
+    std::string other = boardwith({{at(10, 10), c::cannondown}, {at(15, 10), c::onepass}});
+    std::vector<std::int16_t> cellschanged;
+    rules::play(other, at(10, 10), shot, cellschanged);
+    QCOMPARE(int(cellschanged.size()), 1);
+
+    std::string level = before.toStdString();
+    const rules::playresult result =
+        rules::play(level, static_cast<std::int16_t>(index), shot, cellschanged);
+    QCOMPARE(result.what, what);
+    if (what != playkind::nothing && cells > 0) {
+        QCOMPARE(int(result.shotpos), shotpos);
+        QCOMPARE(int(result.cells), cells);
+    }
+    QCOMPARE(QList<int>(cellschanged.begin() + 1, cellschanged.end()), changed);
     COMPARE_LEVEL(level, after.toStdString());
 }
 

@@ -2,10 +2,12 @@
 // is known, the same boards seen as a plain search over whole level strings, the limit, bad
 // levels, cancelling, and the same answer on any number of threads.
 #include "boards.h"
-#include "flight.h"
-#include "move.h"
+#include "layout.h"
+#include "play.h"
 #include "rules.h"
 #include "search.h"
+#include "tiles.h"
+#include "unforeseen.h"
 
 #include <QTest>
 
@@ -33,7 +35,7 @@ std::string drawn(std::initializer_list<std::string_view> rows) {
 }
 
 // The obvious search, with nothing made compact or fast: every click on every cell of
-// every board, through the rules' own whole-flight call. The fewest clicks that win, or -1;
+// every board, through the rules' own headless click. The fewest clicks that win, or -1;
 // and how many boards it saw, or -1 when there were more than most.
 struct plainanswer {
     int par = -1;
@@ -42,18 +44,16 @@ struct plainanswer {
 plainanswer plainsearch(const std::string& level, long most = 1'000'000) {
     std::deque<std::pair<std::string, int>> open{{level, 0}};
     std::unordered_set<std::string> seen{level};
+    rules::flight shot;
+    std::vector<std::int16_t> changed;
     while (!open.empty()) {
         auto [board, clicks] = open.front();
         open.pop_front();
         for (std::int16_t cell = 0; cell < 400; ++cell) {
             std::string next = board;
-            const rules::clickresult click = rules::click(next, cell);
-            if (click.action == rules::clickresult::kind::fire) {
-                const rules::flightend end = rules::fly(next, cell, click.shotdir);
-                if (end.how == rules::flight::tick::kind::entered &&
-                    end.last == rules::outcome::won) {
-                    return {clicks + 1, long(seen.size())};
-                }
+            changed.clear();
+            if (rules::play(next, cell, shot, changed).what == rules::playresult::kind::won) {
+                return {clicks + 1, long(seen.size())};
             }
             if (seen.insert(next).second) {
                 if (long(seen.size()) > most) {
@@ -72,8 +72,8 @@ bool winsexactly(std::string level, const std::vector<std::int16_t>& clicks) {
     rules::flight shot;
     std::vector<std::int16_t> changed;
     for (std::size_t k = 0; k < clicks.size(); ++k) {
-        const auto move = search::play(level, clicks[k], shot, changed);
-        if ((move.what == search::moveresult::kind::won) != (k + 1 == clicks.size())) {
+        const auto move = rules::play(level, clicks[k], shot, changed);
+        if ((move.what == rules::playresult::kind::won) != (k + 1 == clicks.size())) {
             return false;
         }
     }
@@ -272,6 +272,70 @@ private slots:
         const search::result res = search::solve(level);
         QCOMPARE(res.what, kind::solved);
         QCOMPARE(int(res.clicks.size()), 2);
+    }
+
+    // What the layout says a cell can come to hold must take in every code the rules can
+    // write there: each tile hit from each side with each tile ahead of it, and each clicked
+    // with each tile beside it, which for a rail is a rail cannon at the end of its run.
+    void thelayoutforeseeseverycodetherulescanwrite() {
+        const int p = at(10, 10);
+        for (const tiles::tile& here : tiles::catalogue) {
+            for (const tiles::tile& beside : tiles::catalogue) {
+                for (std::uint8_t d = 0; d < 4; ++d) {
+                    const int q = *rules::neighbour(std::int16_t(p), d);
+                    const std::string level = boardwith({{p, here.code}, {q, beside.code}});
+                    const search::layout lay(level);
+                    std::string hit = level;
+                    rules::hittile(hit, std::int16_t(p), d);
+                    std::string clicked = level;
+                    rules::click(clicked, std::int16_t(p));
+                    for (const std::string* after : {&hit, &clicked}) {
+                        for (const int cell : {p, q}) {
+                            const char code = (*after)[std::size_t(cell)];
+                            QVERIFY2(lay.canhold(std::int16_t(cell), code),
+                                     qPrintable(QStringLiteral("%1 with %2 beside, %3 %4: '%5' in "
+                                                               "cell %6 unforeseen")
+                                                    .arg(here.name.data(), beside.name.data(),
+                                                         after == &hit ? "hit" : "clicked")
+                                                    .arg(d)
+                                                    .arg(QChar(code))
+                                                    .arg(cell)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // A layout that misses a rule has no room for the change the rule makes: the search says
+    // so, naming the cell and the code, and gives no answer rather than a wrong one.
+    void achangethelayoutmissesisreported_data() {
+        QTest::addColumn<char>("tile");
+        QTest::addColumn<char>("forgotten"); // the tile whose hit the layout is blind to
+        QTest::addColumn<char>("code");      // what the tile's cell comes to hold
+        QTest::newRow("a cell the layout holds fixed")
+            << tiles::code::onehitwall << tiles::code::onehitwall << tiles::code::floor;
+        QTest::newRow("a code the layout has no room for in a cell that changes")
+            << tiles::code::twohitwall << tiles::code::onehitwall << tiles::code::floor;
+    }
+    void achangethelayoutmissesisreported() {
+        QFETCH(char, tile);
+        QFETCH(char, forgotten);
+        QFETCH(char, code);
+        std::string level = drawn({"", "3    6"});
+        const std::int16_t wall = at(1, 2);
+        level[std::size_t(wall)] = tile;
+        const search::layout lay = unforeseen::blindto(level, forgotten);
+        QVERIFY(!lay.canhold(wall, code));
+        for (const unsigned n : {1u, 3u}) {
+            const search::result res = search::solve(lay, threads(n));
+            QCOMPARE(res.what, kind::unforeseen);
+            QCOMPARE(res.unforeseencell, wall);
+            QCOMPARE(res.unforeseencode, code);
+            QVERIFY(res.clicks.empty());
+        }
+        // The rule book's own layout foresees it, and the level is won.
+        QCOMPARE(search::solve(level, threads(1)).what, kind::solved);
     }
 
     void thesamewinonanynumberofthreads() {

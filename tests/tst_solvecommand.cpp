@@ -5,6 +5,7 @@
 #include "command.h"
 #include "fulldisk.h"
 #include "testfolder.h"
+#include "unforeseen.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -160,6 +161,21 @@ private slots:
         folder->writelevel(QStringLiteral("huge.dat"), huge);
     }
     void cleanupTestCase() { folder.reset(); }
+
+    // The search gives no answer when a click changes a cell in a way it has no room for:
+    // zarposolve says so, with the cell, and fails.
+    void anunforeseenchangeisafailure() {
+        const search::result res = unforeseen::result();
+        QCOMPARE(res.what, search::result::kind::unforeseen);
+        std::ostringstream out;
+        std::ostringstream err;
+        QCOMPARE(search::report("level.dat", res, out, err), 2);
+        QVERIFY(out.str().empty());
+        QCOMPARE(QString::fromStdString(err.str()),
+                 QStringLiteral("zarposolve: level.dat: a click changed cell 22 to '0', which the "
+                                "search did not foresee there; it gives no answer rather than a "
+                                "wrong one\n"));
+    }
 
     void printsalineforeachfile_data() {
         QTest::addColumn<QStringList>("args");

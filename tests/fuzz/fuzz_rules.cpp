@@ -1,12 +1,12 @@
 // The rules on any board at all: a level string of any bytes and any length, clicked as the
-// game window clicks it (rail pulls and cannons), and shots flown from any cell in any
-// direction; the solver's move and the plain flight play each again on a copy and must end
-// the same way. After every click and every cell a shot enters, the board must keep its
-// length and its end, only the cells the rules name may have changed, each to a tile code,
-// and every cell they name must lie on the board and in the string. Every flight must end.
+// solver clicks it (rail pulls and cannons, each shot flown to its end at once), and shots
+// flown tick by tick as the game window flies them, from any cell in any direction. After
+// every click and every cell a shot enters, the board must keep its length and its end, only
+// the cells the rules name may have changed, each to a tile code, and every cell they name
+// must lie on the board and in the string. Every flight must end.
 #include "clickscript.h"
 #include "flight.h"
-#include "move.h"
+#include "play.h"
 #include "rules.h"
 #include "tiles.h"
 
@@ -73,29 +73,39 @@ rules::outcome flyandcheck(std::string& board, rules::flight& shot, std::int16_t
             return rules::outcome::stops;
         }
         const std::string before = board;
+        const std::int16_t p = shot.shotpos;
+        const std::int16_t ahead = rules::neighbours[std::size_t(p)][shot.shotdir];
         const rules::hitresult hit = shot.hit(board);
-        requirewhole(board, length, shot.shotpos);
-        require(hit.shotdir <= rules::left, "a turn to no direction", board, shot.shotpos);
+        requirewhole(board, length, p);
+        require(hit.shotdir <= rules::left, "a turn to no direction", board, p);
+        // Exactly the cells the hit names may differ, each now a tile code; the cell ahead
+        // only by a push, which redraws it.
         std::string expected = before;
-        for (std::uint8_t k = 0; k < hit.changed.count; ++k) {
-            const std::int16_t cell = hit.changed.at[k];
-            require(inside(board, cell), "a change outside the board", board, cell);
-            require(hit.was[k] == expected[std::size_t(cell)],
-                    "a change that misstates the old code", board, cell);
-            require(tiles::istilecode(board[std::size_t(cell)]), "a cell changed to no tile code",
-                    board, cell);
-            expected[std::size_t(cell)] = board[std::size_t(cell)];
+        if (hit.changed) {
+            require(inside(board, p), "a change outside the board", board, p);
+            require(tiles::istilecode(board[std::size_t(p)]), "a cell changed to no tile code",
+                    board, p);
+            expected[std::size_t(p)] = board[std::size_t(p)];
         }
-        require(board == expected, "a cell changed that the rules did not name", board,
-                shot.shotpos);
-        for (const std::int16_t cell : hit.redrawn) {
-            require(inside(board, cell), "a redraw outside the board", board, cell);
+        if (hit.changedahead) {
+            require(ahead >= 0 && inside(board, ahead), "a change ahead outside the board", board,
+                    p);
+            require(tiles::istilecode(board[std::size_t(ahead)]), "a cell changed to no tile code",
+                    board, ahead);
+            require(hit.redrawn == ahead, "a change ahead that is not redrawn", board, ahead);
+            require(hit.result != rules::outcome::goeson, "a shot went on past a push", board, p);
+            expected[std::size_t(ahead)] = board[std::size_t(ahead)];
+        }
+        require(board == expected, "a cell changed that the rules did not name", board, p);
+        if (hit.redrawn >= 0) {
+            require(inside(board, hit.redrawn), "a redraw outside the board", board, hit.redrawn);
         }
         if (hit.result == rules::outcome::badcode) {
-            const auto code = tiles::codeat(before, shot.shotpos);
+            const auto code = tiles::codeat(before, p);
             require(!code || !tiles::istilecode(*code), "a tile code taken for a bad one", board,
-                    shot.shotpos);
-            require(hit.changed.empty(), "a bad code that changed the board", board, shot.shotpos);
+                    p);
+            require(!hit.changed && !hit.changedahead, "a bad code that changed the board", board,
+                    p);
         }
         if (hit.result != rules::outcome::goeson) {
             return hit.result;
@@ -103,52 +113,46 @@ rules::outcome flyandcheck(std::string& board, rules::flight& shot, std::int16_t
     }
 }
 
-// A click as the game window takes it, checked, then played again by the solver's move on a
-// copy of the board, which must end the same way.
-void clickandcheck(std::string& board, rules::flight& shot, rules::flight& replay,
+// A click as the solver and zarposolve --play make it, the whole flight at once: it names
+// every cell it changed, each now a tile code, and ends as the board says.
+void clickandcheck(std::string& board, rules::flight& shot, std::vector<std::int16_t>& changed,
                    std::int16_t cell) {
     const std::size_t length = board.size();
-    std::string copy = board;
     const std::string before = board;
-    const rules::clickresult click = rules::click(board, cell);
+    changed.clear();
+    const rules::playresult move = rules::play(board, cell, shot, changed);
     requirewhole(board, length, cell);
-    rules::outcome end = rules::outcome::stops;
-    switch (click.action) {
-    case rules::clickresult::kind::nothing:
-        require(board == before, "a click that does nothing changed the board", board, cell);
-        break;
-    case rules::clickresult::kind::railpull:
-        require(click.shotpos >= 0 && click.shotpos < tiles::cells, "a walk off the board", board,
-                click.shotpos);
-        for (const std::int16_t at : click.redrawn) {
-            require(inside(board, at), "a pull redraws outside the board", board, at);
-        }
-        if (click.redrawn.count == 2) {
-            // The cannon and the clicked rail change places, and nothing else changes.
-            std::string swapped = before;
-            std::swap(swapped[std::size_t(click.redrawn.at[0])],
-                      swapped[std::size_t(click.redrawn.at[1])]);
-            require(click.redrawn.at[1] == cell, "a pull onto another cell", board, cell);
-            require(board == swapped, "a pull that is no swap", board, cell);
-        } else {
-            require(click.redrawn.empty() && board == before, "half a pull", board, cell);
-        }
-        break;
-    case rules::clickresult::kind::fire:
-        require(board == before, "a fire changed the board", board, cell);
-        end = flyandcheck(board, shot, cell, click.shotdir);
-        break;
-    }
-    std::vector<std::int16_t> changed;
-    const search::moveresult move = search::play(copy, cell, replay, changed);
-    require(copy == board, "the solver's move left another board", board, cell);
-    using movekind = search::moveresult::kind;
-    require((move.what == movekind::won) == (end == rules::outcome::won),
-            "the solver's move disagrees about a win", board, cell);
-    require((move.what == movekind::badcode) == (end == rules::outcome::badcode),
-            "the solver's move disagrees about a bad code", board, cell);
+    std::string expected = before;
     for (const std::int16_t at : changed) {
-        require(inside(board, at), "the solver's move names a cell outside the board", board, at);
+        require(inside(board, at), "a click names a cell outside the board", board, at);
+        require(tiles::istilecode(board[std::size_t(at)]), "a cell changed to no tile code", board,
+                at);
+        expected[std::size_t(at)] = board[std::size_t(at)];
+    }
+    require(board == expected, "a click changed a cell it did not name", board, cell);
+    const auto code = tiles::codeat(before, cell);
+    using kind = rules::playresult::kind;
+    require((move.what == kind::nothing) == !(code && rules::takesclick(*code)),
+            "a click taken by a tile that takes none, or the other way round", board, cell);
+    if (code && rules::railof(*code)) {
+        // The cannon and the clicked rail change places, and nothing else changes.
+        if (!changed.empty()) {
+            require(changed.size() == 2 && changed[1] == cell, "a pull onto another cell", board,
+                    cell);
+            std::string swapped = before;
+            std::swap(swapped[std::size_t(changed[0])], swapped[std::size_t(changed[1])]);
+            require(board == swapped, "a pull that is no swap", board, cell);
+        }
+        return;
+    }
+    if (move.what == kind::won) {
+        require(tiles::codeat(board, move.shotpos) == tiles::code::exitopen,
+                "a win outside the open exit", board, move.shotpos);
+    }
+    if (move.what == kind::badcode) {
+        const auto there = tiles::codeat(board, move.shotpos);
+        require(!there || !tiles::istilecode(*there), "a bad code that is a tile code", board,
+                move.shotpos);
     }
 }
 
@@ -160,21 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string board(script.board.data(), script.board.size());
     const std::size_t length = board.size();
     rules::flight shot;
-    rules::flight replay;
+    std::vector<std::int16_t> changed;
     for (const clickscript::move& m : script.moves) {
         if (m.what == clickscript::move::kind::click) {
-            clickandcheck(board, shot, replay, m.cell);
+            clickandcheck(board, shot, changed, m.cell);
         } else {
-            // The same shot by the flight of the tests and benchmarks, on a copy.
-            std::string copy = board;
-            const rules::flightend other = rules::fly(copy, m.cell, m.direction);
-            const rules::outcome end = flyandcheck(board, shot, m.cell, m.direction);
-            require(copy == board, "rules::fly left another board", board, m.cell);
-            require(other.shotpos == shot.shotpos, "rules::fly ended in another cell", board,
-                    m.cell);
-            const bool entered = other.how == rules::flight::tick::kind::entered;
-            require((entered ? other.last : rules::outcome::stops) == end,
-                    "rules::fly ended another way", board, m.cell);
+            flyandcheck(board, shot, m.cell, m.direction);
         }
         requirewhole(board, length, m.cell);
     }

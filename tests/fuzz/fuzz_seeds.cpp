@@ -4,7 +4,7 @@
 // OUT/fuzz_levellist/ (the names of the folder, a few to a seed).
 #include "clickscript.h"
 #include "levelfile.h"
-#include "rules.h"
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <cstdio>
@@ -20,11 +20,6 @@ bool write(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     return bool(out);
-}
-
-bool takesclicks(char code) {
-    std::string board(1, code);
-    return rules::click(board, 0).action != rules::clickresult::kind::nothing;
 }
 
 // A name as the list fuzzer cuts it: a backslash doubled, then a backslash and any other
@@ -69,7 +64,7 @@ int main(int argc, char* argv[]) {
         for (int round = 0; round < 2; ++round) {
             for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
                 const auto code = tiles::codeat(clicks.board, cell);
-                if (code && takesclicks(*code)) {
+                if (code && rules::takesclick(*code)) {
                     clicks.moves.push_back({clickscript::move::kind::click, cell, 0});
                 }
             }

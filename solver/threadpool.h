@@ -1,0 +1,49 @@
+// The threads of one search: started once, the first time a batch of boards is worth
+// sharing, and given a share of every batch after that, so that a thread that cannot be
+// started fails the search there, once, and never in the middle of a batch.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace search {
+
+class threadpool {
+public:
+    // Starts helpers threads beside the caller's own. Throws what starting a thread throws
+    // (std::system_error), with every thread it did start stopped again.
+    explicit threadpool(unsigned helpers);
+    ~threadpool();
+    threadpool(const threadpool&) = delete;
+    threadpool& operator=(const threadpool&) = delete;
+
+    // The caller's own thread and the helpers together.
+    std::size_t size() const { return threads.size() + 1; }
+
+    // Runs share(k) for every k below shares (at most size()), share 0 on the calling thread,
+    // and returns once all have ended. What a share throws is thrown again here, once every
+    // share has ended: the lowest share's first.
+    void run(std::size_t shares, const std::function<void(std::size_t)>& share);
+
+private:
+    void help(std::size_t k);
+
+    std::mutex lock;
+    std::condition_variable wake;  // a new round, or the end
+    std::condition_variable ended; // the last helper of a round has ended its share
+    std::uint64_t round = 0;
+    std::size_t shares = 0;
+    std::size_t running = 0; // helpers of this round still at their share
+    bool stopping = false;
+    const std::function<void(std::size_t)>* job = nullptr;
+    std::vector<std::exception_ptr> failures; // by share
+    std::vector<std::thread> threads;
+};
+
+} // namespace search
