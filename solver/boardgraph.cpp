@@ -13,44 +13,18 @@ constexpr std::size_t batch = 1 << 12;
 } // namespace
 
 std::size_t boardgraph::findslot(std::uint64_t hash, const std::uint64_t* k) const {
-    const std::size_t last = table.size() - 1;
-    for (std::size_t at = home(hash);; at = (at + 1) & last) {
-        const std::uint64_t slot = table[at];
-        if (slot == 0) {
-            return at;
-        }
-        if ((slot & tagmask) == (hash & tagmask) &&
-            std::equal(k, k + w, key(std::uint32_t(slot) - 1))) {
-            return at;
-        }
-    }
-}
-
-void boardgraph::grow() {
-    std::vector<std::uint64_t> old(std::size_t(1) << ++lg);
-    old.swap(table);
-    const std::size_t last = table.size() - 1;
-    for (const std::uint64_t slot : old) {
-        if (slot == 0) {
-            continue;
-        }
-        std::size_t at = std::size_t(slot >> 32) >> (32 - lg);
-        while (table[at] != 0) {
-            at = (at + 1) & last;
-        }
-        table[at] = slot;
-    }
+    return table.find(hash, [&](std::uint32_t board) { return std::equal(k, k + w, key(board)); });
 }
 
 void boardgraph::add(std::uint64_t hash, const std::uint64_t* k, std::size_t slot,
                      std::uint32_t depth, std::uint32_t parent, std::int16_t click) {
-    table[slot] = (hash & tagmask) | (size() + 1);
+    table.put(slot, hash, size());
     keys.insert(keys.end(), k, k + w);
     depths.push_back(depth);
     parents.push_back(parent);
     parentclicks.push_back(click);
-    if ((size() + 1) * 10 > table.size() * 7) {
-        grow();
+    if (table.crowded(size() + 1)) {
+        table.grow();
     }
 }
 
@@ -88,8 +62,7 @@ void boardgraph::setshares(std::size_t from) {
 
 boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opts) {
     w = clicks.words();
-    lg = 10;
-    table.assign(std::size_t(1) << lg, 0);
+    table.clear(10);
     keys.clear();
     depths.clear();
     parents.clear();
@@ -151,8 +124,8 @@ boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opt
                 }
             } else if (collect || keepedges) {
                 const std::size_t slot = findslot(move.hash, child.data());
-                if (table[slot] != 0) {
-                    to = std::uint32_t(table[slot]) - 1;
+                if (table.taken(slot)) {
+                    to = table.boardat(slot);
                 } else if (!collect) {
                     to = noparent; // not kept: a board one click beyond the depth asked for
                 } else if (size() < limit) {
@@ -209,15 +182,15 @@ std::optional<std::uint32_t> boardgraph::find(const boardclick& clicks, std::str
     if (!hash) {
         return std::nullopt;
     }
-    const std::uint64_t slot = table[findslot(*hash, lookup.data())];
-    if (slot == 0) {
+    const std::size_t slot = findslot(*hash, lookup.data());
+    if (!table.taken(slot)) {
         return std::nullopt;
     }
-    return std::uint32_t(slot) - 1;
+    return table.boardat(slot);
 }
 
 std::size_t boardgraph::bytes() const {
-    return table.capacity() * sizeof(std::uint64_t) + keys.capacity() * sizeof(std::uint64_t) +
+    return table.bytes() + keys.capacity() * sizeof(std::uint64_t) +
            depths.capacity() * sizeof(std::uint32_t) + parents.capacity() * sizeof(std::uint32_t) +
            parentclicks.capacity() * sizeof(std::int16_t) +
            firstmove.capacity() * sizeof(std::size_t) + moves.capacity() * sizeof(edge);

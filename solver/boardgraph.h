@@ -5,6 +5,7 @@
 #pragma once
 
 #include "boardclick.h"
+#include "boardtable.h"
 #include "search.h"
 
 #include <atomic>
@@ -76,19 +77,15 @@ public:
     std::size_t bytes() const;
 
 private:
-    static constexpr std::uint64_t tagmask = 0xffffffff00000000ULL;
-    std::size_t home(std::uint64_t hash) const { return std::size_t(hash >> (64 - lg)); }
     std::size_t findslot(std::uint64_t hash, const std::uint64_t* key) const;
     const std::uint64_t* key(std::uint32_t board) const { return keys.data() + board * w; }
     void add(std::uint64_t hash, const std::uint64_t* key, std::size_t slot, std::uint32_t depth,
              std::uint32_t parent, std::int16_t click);
-    void grow();
     void setshares(std::size_t from);
 
     unsigned w = 1;
-    unsigned lg = 0;
-    std::vector<std::uint64_t> table; // hash's upper half, and board number plus one (0: empty)
-    std::vector<std::uint64_t> keys;  // w a board
+    search::boardtable table{10};
+    std::vector<std::uint64_t> keys; // w a board
     std::vector<std::uint32_t> depths;
     std::vector<std::uint32_t> parents;
     std::vector<std::int16_t> parentclicks;
