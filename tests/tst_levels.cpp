@@ -122,8 +122,8 @@ private slots:
         QFETCH(QString, name);
         const auto& failed = failedgates();
         const auto found = failed.find(name.toStdString());
-        QVERIFY2(found == failed.end(), qPrintable(found == failed.end() ? QString()
-                                                                         : joined(found->second)));
+        QVERIFY2(found == failed.end(),
+                 qPrintable(found == failed.end() ? QString() : joined(found->second)));
     }
 
     // Together the levels rise in par and fall in the chance of a random win, use every tile
@@ -134,8 +134,8 @@ private slots:
         }
         const auto& failed = failedgates();
         const auto found = failed.find(std::string());
-        QVERIFY2(found == failed.end(), qPrintable(found == failed.end() ? QString()
-                                                                         : joined(found->second)));
+        QVERIFY2(found == failed.end(),
+                 qPrintable(found == failed.end() ? QString() : joined(found->second)));
     }
 
     // Clicking one cannon or rail over and over must not be a way through any level.
