@@ -74,8 +74,9 @@ inline constexpr std::array levelpars{
              "pull the right-firing rail cannon up the rail; the one-pass lets one turn through",
              "", "", ""},
     levelpar{"LEVEL21.dat", 7, levelkind::puzzle,
-             "build a periscope: push the lumirror beside the rdmirror for a shot from below", "",
-             "", ""},
+             "build a periscope: push the left-up mirror beside the right-down one for a shot from "
+             "below",
+             "", "", ""},
     levelpar{"LEVEL22.dat", 8, levelkind::puzzle,
              "the path must lie across for each sideways shot: flip it upright again in between",
              "", "", ""},
