@@ -1,17 +1,86 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs the whole test suite twice: in a normal build, and built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; then runs the fuzzers for a short
-# while. Fails when anything fails.
-set -euo pipefail
-cd "$(dirname "$0")"
-tools/install-deps.sh
+# while. The builds' chatter goes to build*/build.log, printed when a build fails; CTest's
+# lines are shown. Ends with the time of each phase and, last, the line
+#   tests: N passed, N failed
+# counting the tests of both builds and each fuzzer. Fails when anything fails.
+set -uo pipefail
+cd "$(dirname "$0")" || exit 1
 jobs=$(nproc)
 
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j"$jobs"
+phases=()
+passed=0
+failed=0
+skipped=0
+status=0
 
-tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZARPO_SANITIZE=ON
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+now() { echo "${EPOCHREALTIME/[.,]/}"; } # microseconds
 
-# The fuzzers, about 30 s each; skipped with a line of its own where clang is missing.
-tools/fuzz.sh 30
+# Runs a phase, noting its name, its time and whether it failed.
+phase() {
+    local name=$1 start rc=0 us
+    shift
+    echo "== $name"
+    start=$(now)
+    "$@" || rc=$?
+    us=$(($(now) - start))
+    phases+=("$(printf '  %-24s %6d.%d s%s' "$name" $((us / 1000000)) $((us / 100000 % 10)) \
+        "$([ "$rc" -eq 0 ] || echo '  FAILED')")")
+    [ "$rc" -eq 0 ] || status=1
+    return "$rc"
+}
+
+finish() {
+    echo
+    echo "phases:"
+    printf '%s\n' "${phases[@]}"
+    [ "$skipped" -eq 0 ] || echo "skipped: $skipped (their tools are missing)"
+    echo "tests: $passed passed, $failed failed"
+    exit "$status"
+}
+
+# CTest in one build folder, counted from its JUnit report: a test that ran and passed, one
+# that skipped itself (its tool is missing), and every other one, which failed, a test that
+# could not be started or whose fixture failed included.
+tests() {
+    local folder=$1 report=$PWD/$1/ctest.xml rc=0 total ran skips fails
+    rm -f "$report"
+    ctest --test-dir "$folder" --output-on-failure -j"$jobs" --output-junit "$report" || rc=$?
+    if [ ! -f "$report" ]; then
+        echo "ctest wrote no report in $report"
+        failed=$((failed + 1))
+        return 1
+    fi
+    total=$(grep -o 'tests="[0-9]*"' "$report" | head -n 1 | tr -dc 0-9)
+    ran=$(grep -c '<testcase .* status="run"' "$report")
+    skips=$(grep -cE '<skipped message="(SKIP_|Disabled)' "$report")
+    fails=$((${total:-0} - ran - skips))
+    # A failed run is never counted as no failure.
+    [ "$rc" -eq 0 ] || [ "$fails" -gt 0 ] || fails=1
+    passed=$((passed + ran))
+    failed=$((failed + fails))
+    skipped=$((skipped + skips))
+    return "$rc"
+}
+
+# The fuzzers, about 30 s each, each counted as a test; skipped with a line of its own where
+# clang is missing.
+fuzzers() {
+    local out rc=0
+    out=$(mktemp)
+    tools/fuzz.sh 30 2>&1 | tee "$out" || rc=$?
+    passed=$((passed + $(grep -c '^fuzz [^ ]*: passed' "$out")))
+    failed=$((failed + $(grep -c '^fuzz [^ ]*: FAILED' "$out")))
+    rm -f "$out"
+    return "$rc"
+}
+
+phase "set-up" tools/install-deps.sh test || finish
+phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo || finish
+phase "tests in build" tests build
+phase "build-sanitize" tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DZARPO_SANITIZE=ON || finish
+phase "tests in build-sanitize" tests build-sanitize
+phase "fuzzers" fuzzers
+finish

@@ -27,14 +27,10 @@ int main(int argc, char* argv[]) {
     const std::vector<double> moves =
         timedruns(100, [&] { window.squareclicked(pulls++ % 2 == 0 ? 2 : 0); });
     const std::vector<double> undos = timedruns(100, [&] { window.undo(); });
-    std::printf("restart of a five-megabyte level file: median %.3f ms, 90th percentile %.3f ms"
-                " over %zu runs\n",
-                median(restarts), percentile(restarts, 0.9), restarts.size());
-    std::printf("rail pull on it, kept for Undo: median %.3f ms, 90th percentile %.3f ms over %zu"
-                "\n",
-                median(moves), percentile(moves, 0.9), moves.size());
-    std::printf("undo on it: median %.3f ms, 90th percentile %.3f ms over %zu"
-                "\n",
-                median(undos), percentile(undos, 0.9), undos.size());
+    // Even on the largest files a step of play must not be felt: each stays within one 50 ms
+    // tick of the shot.
+    timefigure("restart of a five-megabyte level file", restarts, atmost(50));
+    timefigure("rail pull on it, kept for Undo", moves, atmost(50));
+    timefigure("undo on it", undos, atmost(50));
     return 0;
 }

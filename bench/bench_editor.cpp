@@ -6,18 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
-namespace {
-
-void print(const char* what, const std::vector<double>& ms) {
-    std::printf("%s: median %.3f ms, 90th percentile %.3f ms over %zu runs"
-                " (goal: median 2 ms or less)\n",
-                what, median(ms), percentile(ms, 0.9), ms.size());
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -29,12 +17,15 @@ int main(int argc, char* argv[]) {
     window.filepath = QStringLiteral("full.dat");
 
     // New is answered Yes by the quiet message seam, so every run clears the whole board.
-    print("editor New (clear 400 cells)", timedruns(300, [&] { window.newcommand()->trigger(); }));
-    print("editor Open of a full level", timedruns(300, [&] { window.loadfile(); }));
+    timefigure("editor New (clear 400 cells)",
+               timedruns(300, [&] { window.newcommand()->trigger(); }), atmost(2));
+    timefigure("editor Open of a full level", timedruns(300, [&] { window.loadfile(); }),
+               atmost(2));
     // The same, with the window painted at once rather than at the next turn of the loop.
-    print("editor Open of a full level, painted", timedruns(300, [&] {
-              window.loadfile();
-              window.repaint();
-          }));
+    const auto painted = [&] {
+        window.loadfile();
+        window.repaint();
+    };
+    timefigure("editor Open of a full level, painted", timedruns(300, painted), atmost(2));
     return 0;
 }

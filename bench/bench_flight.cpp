@@ -48,10 +48,11 @@ int main(int argc, char* argv[]) {
         flights.push_back(flight);
         window.restart();
     }
-    std::printf("timer period over 3 flights of 40 cells: median %.3f ms, min %.3f ms,"
-                " max %.3f ms (goal: median within 1 ms of 50 ms)\n",
-                median(periods), percentile(periods, 0), percentile(periods, 1));
-    std::printf("whole flight: median %.1f ms, %.2f %% off 2000 ms (goal: within 2 %%)\n",
-                median(flights), std::abs(median(flights) - 2000) / 20);
+    figure("timer period over 3 flights of 40 cells, median", median(periods), "ms", within(1, 50),
+           "min " + shownumber(percentile(periods, 0), 3) + " ms, max " +
+               shownumber(percentile(periods, 1), 3) + " ms");
+    // 2 % of the 2000 ms that 40 ticks take.
+    figure("whole flight of 40 cells, median", median(flights), "ms", within(40, 2000),
+           shownumber(std::abs(median(flights) - 2000) / 20, 2) + " % off", 1);
     return 0;
 }

@@ -1,9 +1,11 @@
 // The generator: candidates judged per second, on one thread and on all, by the size of
 // their graphs; and whole runs of the generator on one thread and on all.
 //
-// The candidates are the generator's own, grown from new rooms by its changes, sorted by the
-// boards their graphs hold, and kept when their par lies in the default range, so that each
-// goes through the whole judgement: the probe, the trimming, the analysis and the score.
+// The candidates are the generator's own, grown from new rooms by its changes and judged once
+// to find them: what is kept is each candidate as its judgement left it, trimmed and
+// minimised, sorted by the boards of the graph that was analysed, so that the figures by size
+// are those of the graphs the generator measures. Judged again, each goes through the whole
+// judgement: the probe, the trimming, the analysis and the score.
 #include "candidate.h"
 #include "figures.h"
 #include "generate.h"
@@ -11,6 +13,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -35,9 +38,11 @@ unsigned processors() {
     return sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set)) : 1u;
 }
 
-// Candidates judged per second when threads share them out.
+// Candidates judged per second when threads share them out. A band of few candidates is
+// judged round and round, so that every thread has four to judge.
 double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
                  const limits& lim) {
+    const std::size_t total = std::max(all.size(), std::size_t(4) * threads);
     std::atomic<std::size_t> next = 0;
     const auto start = std::chrono::steady_clock::now();
     {
@@ -45,15 +50,15 @@ double persecond(const std::vector<candidate>& all, unsigned threads, const sett
         for (unsigned t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
                 tally counts;
-                for (std::size_t k = next++; k < all.size(); k = next++) {
-                    assess(s, all[k], lim, counts);
+                for (std::size_t k = next++; k < total; k = next++) {
+                    assess(s, all[k % all.size()], lim, counts);
                 }
             });
         }
     }
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return double(all.size()) / took;
+    return double(total) / took;
 }
 
 } // namespace
@@ -87,16 +92,15 @@ int main() {
         rng r(seed, 99);
         candidate x = newcandidate(themes[seed % themes.size()], r);
         for (int grow = 0; grow < 12; ++grow) {
-            const figures f = analyse(x.board, lim);
-            if (f.complete && f.what == figures::kind::solved && f.par >= s.parmin &&
-                f.par <= s.parmax) {
+            tally counts;
+            if (const auto judged = assess(s, x, lim, counts)) {
+                const long boards = judged->figures.f.boards;
                 for (sizeband& b : bands) {
-                    if (f.boards >= b.least && f.boards <= b.most && b.found.size() < b.wanted) {
-                        b.found.push_back(x);
+                    if (boards >= b.least && boards <= b.most && b.found.size() < b.wanted) {
+                        b.found.push_back(judged->level);
                     }
                 }
-            }
-            if (!f.complete) {
+            } else if (counts.toolarge > 0) {
                 break;
             }
             mutate(x, r);

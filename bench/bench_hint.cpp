@@ -41,8 +41,8 @@ int main(int argc, char* argv[]) {
             ms.push_back(double(t.nsecsElapsed()) / 1e6);
             window.board().markcell(-1);
         }
-        std::printf("hint on %s (par %zu): median %.1f ms over %zu (goal: within 1000 ms)\n",
-                    name.c_str(), par.clicks.size(), median(ms), ms.size());
+        figure("hint on " + name + " (par " + std::to_string(par.clicks.size()) + "), median",
+               median(ms), "ms", atmost(1000), std::to_string(ms.size()) + " runs", 1);
         worst.push_back(median(ms));
     }
     if (worst.empty()) {
@@ -50,6 +50,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::sort(worst.begin(), worst.end());
-    std::printf("hint, slowest level: median %.1f ms (goal: within 1000 ms)\n", worst.back());
+    figure("hint, slowest level, median", worst.back(), "ms", atmost(1000), {}, 1);
     return 0;
 }

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -15,10 +13,8 @@ int main(int argc, char* argv[]) {
     mainform& window = *game.window;
 
     const std::vector<double> ms = timedruns(300, [&] { window.restart(); });
-    std::printf("restart of a full level: median %.3f ms, 90th percentile %.3f ms over %zu runs"
-                " (goal: median 2 ms or less)\n",
-                median(ms), percentile(ms, 0.9), ms.size());
-    std::printf("picture files read at start-up: %d for 24 tile pictures (goal: each once)\n",
-                game.store.filesread());
+    timefigure("restart of a full level", ms, atmost(2));
+    figure("picture files read at start-up for the 24 tile pictures", game.store.filesread(), "",
+           exactly(24), "each once");
     return 0;
 }

@@ -1,5 +1,6 @@
 // The rules alone: cells stepped per second by a shot flying through a long mirror maze,
 // fired by a click with no window.
+#include "figures.h"
 #include "play.h"
 
 #include <chrono>
@@ -38,13 +39,10 @@ int main() {
     rules::flight shot;
     std::vector<std::int16_t> changed;
     const rules::playresult one = rules::play(level, 0, shot, changed);
-    std::printf("one flight: %ld cells, ended %s\n", one.cells,
-                one.what == rules::playresult::kind::played &&
-                        level[std::size_t(one.shotpos)] == '1'
-                    ? "on a wall"
-                    : "otherwise");
-    if (one.cells < 350) {
-        std::printf("the maze is broken: the shot should cross most of the board\n");
+    if (one.cells < 350 || one.what != rules::playresult::kind::played ||
+        level[std::size_t(one.shotpos)] != '1') {
+        std::printf("the maze is broken: the shot should cross most of the board and stop on "
+                    "the wall\n");
         return 1;
     }
 
@@ -62,8 +60,10 @@ int main() {
         elapsed = clock::now() - start;
     }
     const double seconds = std::chrono::duration<double>(elapsed).count();
-    std::printf("rules alone: %.1f million cells stepped per second (%d flights of %ld cells"
-                " in %.2f s; goal: 100 million or more)\n",
-                double(cells) / seconds / 1e6, flights, one.cells, seconds);
+    figure("rules alone, cells stepped per second", double(cells) / seconds / 1e6, "million",
+           atleast(100),
+           std::to_string(flights) + " flights of " + std::to_string(one.cells) + " cells in " +
+               shownumber(seconds, 2) + " s",
+           1);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The search: boards expanded per second over a search of more than a million boards, the
 // memory each board seen takes, and the time to solve every level in levels/.
+#include "figures.h"
 #include "levelfile.h"
 #include "search.h"
 
@@ -53,13 +54,16 @@ int main() {
             std::printf("the cannon field is broken: %ld boards\n", res.boards);
             return 1;
         }
-        std::printf("search on %u thread%s: %.2f million boards expanded per second (%ld boards,"
-                    " best of 3; goal: 1 million or more)\n",
-                    threads, threads == 1 ? "" : "s", best / 1e6, res.expanded);
+        figure("search on " + std::to_string(threads) + (threads == 1 ? " thread" : " threads") +
+                   ", boards expanded per second, best of 3",
+               best / 1e6, "million", atleast(1), std::to_string(res.expanded) + " boards", 2);
         if (threads == 1) {
-            std::printf("memory: %.1f bytes per board seen (%ld boards, %.1f MB)\n",
-                        double(res.bytes) / double(res.boards), res.boards,
-                        double(res.bytes) / 1e6);
+            // No more than today's 30 bytes, to the nearest byte.
+            figure("search memory per board seen", double(res.bytes) / double(res.boards), "bytes",
+                   atmost(30.5),
+                   std::to_string(res.boards) + " boards, " +
+                       shownumber(double(res.bytes) / 1e6, 1) + " MB",
+                   2);
         }
     }
 
@@ -82,7 +86,8 @@ int main() {
                     res.what == search::result::kind::solved ? "solved" : "NOT SOLVED",
                     res.clicks.size(), res.boards, seconds(clock::now() - one));
     }
-    std::printf("shipped levels: %d of %zu solved in %.3f s on %u threads (goal: under 2 s)\n",
-                solved, list.names.size(), seconds(clock::now() - start), machine);
+    figure("shipped levels, time to solve them all", seconds(clock::now() - start), "s", atmost(2),
+           std::to_string(solved) + " of " + std::to_string(list.names.size()) + " solved on " +
+               std::to_string(machine) + " threads");
     return 0;
 }

@@ -40,11 +40,7 @@ int main(int argc, char* argv[]) {
         std::printf("the moves were not all taken back and made again\n");
         return 1;
     }
-    std::printf("undo on a full board, painted: median %.3f ms, 90th percentile %.3f ms over %zu"
-                " (goal: median 2 ms or less)\n",
-                median(undos), percentile(undos, 0.9), undos.size());
-    std::printf("redo on a full board, painted: median %.3f ms, 90th percentile %.3f ms over %zu"
-                " (goal: median 2 ms or less)\n",
-                median(redos), percentile(redos, 0.9), redos.size());
+    timefigure("undo on a full board, painted", undos, atmost(2));
+    timefigure("redo on a full board, painted", redos, atmost(2));
     return 0;
 }

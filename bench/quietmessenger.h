@@ -1,21 +1,25 @@
-// Benchmarks run unattended: questions are answered Yes and nothing is shown.
+// Benchmarks run unattended: questions are answered Yes without a word, as a benchmark that
+// asks one (the editor's New) means to. A message or the end of the program is nothing a
+// benchmark expects, so it is said on stderr, and the end stops the benchmark: its figures
+// would not be the program's.
 #pragma once
 
 #include "messenger.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 class quietmessenger final : public messenger {
 public:
     quietmessenger() : messenger(QStringLiteral("ZARPO")) {}
 
 protected:
-    answer question(const QString& text, const QString&) override {
-        std::fprintf(stderr, "asked: %s\n", qPrintable(text));
-        return answer::yes;
-    }
+    answer question(const QString&, const QString&) override { return answer::yes; }
     void message(const QString& text, const QString&) override {
-        std::fprintf(stderr, "told: %s\n", qPrintable(text));
+        std::fprintf(stderr, "the benchmark was told: %s\n", qPrintable(text));
     }
-    void end(int status) override { std::fprintf(stderr, "ended: %d\n", status); }
+    void end(int status) override {
+        std::fprintf(stderr, "the program would end here, with status %d\n", status);
+        std::exit(EXIT_FAILURE);
+    }
 };

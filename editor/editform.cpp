@@ -3,6 +3,7 @@
 #include "boardview.h"
 #include "busypointer.h"
 #include "fileform.h"
+#include "framekeys.h"
 #include "keycommand.h"
 #include "levelcheck.h"
 #include "levelfile.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -50,6 +52,8 @@ editform::editform(const storepixform& store, messenger& messages)
     levelpix->setGeometry(QRect(QPoint(0, 0), clientsize));
     for (int k = 0; k < tiles::count; ++k) {
         auto* cell = new picturecell(picturecell::fit::ownsize, paletteplace(k), client);
+        const std::string_view name = tiles::catalogue[static_cast<std::size_t>(k)].name;
+        cell->setToolTip(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         connect(cell, &picturecell::clicked, this, [this, k] { toolbar_click(k); });
         palette[static_cast<std::size_t>(k)] = cell;
     }
@@ -66,6 +70,9 @@ editform::editform(const storepixform& store, messenger& messages)
     addkeycommand(this, {QKeySequence::Undo}, &editform::undo);
     addkeycommand(this, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &editform::redo);
     addkeycommand(this, {Qt::Key_F5}, &editform::checklevel);
+    addkeycommand(this, {Qt::Key_PageUp}, &editform::previoustile);
+    addkeycommand(this, {Qt::Key_PageDown}, &editform::nexttile);
+    addframekeys(this, *levelpix, [] { return std::int16_t(0); });
 
     // Palette entry 0 stays empty: it stands for the floor.
     for (int k = 1; k < tiles::count; ++k) {
@@ -81,6 +88,14 @@ void editform::toolbar_click(int k) {
     // The store's picture, not the palette cell's: for the floor, the store's empty one.
     preview->setpicture(store.pix(k));
     painttype = std::int16_t(k);
+}
+
+void editform::previoustile() {
+    toolbar_click(std::clamp(painttype - 1, 0, tiles::count - 1));
+}
+
+void editform::nexttile() {
+    toolbar_click(std::clamp(painttype + 1, 0, tiles::count - 1));
 }
 
 void editform::levelpix_paint(std::int16_t cell) {
@@ -128,11 +143,10 @@ void editform::clearlevel() {
 bool editform::loadfile() {
     endstroke();
     boardstate before = now();
-    if (!readlevelfile(QString::fromLatin1(levelfile::folder) + u'/' + filepath, messages,
-                       [&](std::string&& read) {
-                           datafile = std::move(read);
-                           drawer.drawall(datafile);
-                       })) {
+    if (!readlevelfile(inlevels(pickedname()), messages, [&](std::string&& read) {
+            datafile = std::move(read);
+            drawer.drawall(datafile);
+        })) {
         return false;
     }
     history.record(std::move(before), now());

@@ -66,10 +66,13 @@ public slots:
     void exitprog();
 
     // By keys alone: take back the last stroke, New or Open, and make it again; check
-    // whether the board can be won.
+    // whether the board can be won; choose the tile before or after the chosen one in the
+    // palette, staying at its ends. (The arrows, Space and Return are the board's frame.)
     void undo();
     void redo();
     void checklevel();
+    void previoustile();
+    void nexttile();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -45,7 +45,7 @@ QString levelcheck::answertext(const search::result& result) {
         return QStringLiteral("Solvable in %1 %2: ")
                    .arg(n)
                    .arg(n == 1 ? QStringLiteral("click") : QStringLiteral("clicks")) +
-               cells.join(u' ');
+               cells.join(QStringLiteral("; "));
     }
     case kind::unsolvable:
         return QStringLiteral("Unsolvable");

@@ -1,11 +1,12 @@
 #include "saveform.h"
 
+#include "levelfile.h"
 #include "levelwriter.h"
 #include "messenger.h"
 #include "plainbutton.h"
 #include "savename.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -53,8 +54,18 @@ void saveform::save() {
         return;
     }
     const QString path = savepath(name);
-    if (QFileInfo::exists(path) && messages.ask(QStringLiteral("File already exists. Overwrite?"),
-                                                QStringLiteral("Confirm")) == answer::no) {
+    // Only a regular file is replaced: a link would have the save write wherever it points,
+    // and a pipe, a device or a folder is no level to replace.
+    const levelfile::entry there = levelfile::entryat(QFile::encodeName(path).toStdString());
+    if (there.kind != levelfile::filekind::none && there.kind != levelfile::filekind::regular) {
+        messages.tell(QStringLiteral("The level file %1 cannot be saved: it is %2, and a save "
+                                     "replaces only a regular file. Nothing was written.")
+                          .arg(path, QString::fromLatin1(levelfile::described(there.kind))));
+        return;
+    }
+    if (there.kind == levelfile::filekind::regular &&
+        messages.ask(QStringLiteral("File already exists. Overwrite?"),
+                     QStringLiteral("Confirm")) == answer::no) {
         return;
     }
     const auto written = levelfile::writelevel(path, datafile);

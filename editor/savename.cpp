@@ -1,6 +1,15 @@
 #include "savename.h"
 
 #include "levelfile.h"
+#include "levelwriter.h"
+
+#include <QFile>
+
+namespace {
+
+const QString extension = QStringLiteral(".dat");
+
+} // namespace
 
 QString whyrefused(const QString& name) {
     if (name.contains(u'/') || name.contains(u'\\')) {
@@ -17,9 +26,18 @@ QString whyrefused(const QString& name) {
                               "\".\", which would hide the level from the level list.")
             .arg(name);
     }
+    const qsizetype bytes = QFile::encodeName(name).size();
+    const qsizetype most = levelfile::longestname - extension.size();
+    if (bytes > most) {
+        return QStringLiteral("The name cannot be used: it takes %1 bytes, and a level name can "
+                              "take at most %2, so that the file name with \".dat\" and the "
+                              "save's temporary suffix fits in the folder.")
+            .arg(bytes)
+            .arg(most);
+    }
     return {};
 }
 
 QString savepath(const QString& name) {
-    return QString::fromLatin1(levelfile::folder) + u'/' + name + QStringLiteral(".dat");
+    return QString::fromLatin1(levelfile::folder) + u'/' + name + extension;
 }

@@ -1,6 +1,6 @@
 // Which names the editor's Save takes. A name is used as typed, spaces and extension
-// included; only names that would leave the level folder, that no file system takes, or
-// that the level list would hide are refused.
+// included; only names that would leave the level folder, that no file system takes (a NUL,
+// too many bytes), or that the level list would hide are refused.
 #pragma once
 
 #include <QString>

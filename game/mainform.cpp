@@ -2,6 +2,7 @@
 
 #include "boardview.h"
 #include "fileform.h"
+#include "framekeys.h"
 #include "keycommand.h"
 #include "levelfile.h"
 #include "levelloader.h"
@@ -10,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -42,6 +42,7 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_PageDown}, &mainform::nextlevel);
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
     addkeycommand(this, {Qt::Key_H}, &mainform::hint);
+    addframekeys(this, *squares, [this] { return framestart(); });
     connect(&hints, &searchtask::finished, this, &mainform::showhint);
     hintframe.setSingleShot(true);
     hintframe.setInterval(hintmilliseconds);
@@ -53,19 +54,26 @@ mainform::mainform(const storepixform& store, messenger& messages)
     connect(&timer, &QTimer::timeout, this, &mainform::shottimer_timer);
 
     // Bound, not read: the board stays empty until Restart or a pick.
-    levelpath = QString::fromLatin1(levelfile::firstlevel);
+    levelpath = levelfile::firstlevel;
 }
 
 mainform::~mainform() = default;
 
-bool mainform::readandshow(const QString& path) {
+bool mainform::readandshow(const QByteArray& path) {
     return readlevelfile(path, messages, [&](std::string&& read) {
         forgethint();
         won = false;
         levelpath = path;
         level = std::move(read);
         drawer.drawall(level);
+        if (squares->framedcell() >= 0) {
+            squares->showframe(framestart());
+        }
     });
+}
+
+std::int16_t mainform::framestart() const {
+    return rules::firstcannon(level).value_or(0);
 }
 
 void mainform::restart() {
@@ -89,7 +97,7 @@ bool mainform::loadfile() {
     if (timer.isActive()) {
         endshot();
     }
-    if (!readandshow(QString::fromLatin1(levelfile::folder) + u'/' + filepath)) {
+    if (!readandshow(inlevels(pickedname()))) {
         return false;
     }
     history.clear(); // another level, another history
@@ -152,10 +160,10 @@ void mainform::showhint(const search::result& result) {
             QStringLiteral("The search for a hint gave up after %1 boards.").arg(result.boards));
         return;
     case kind::badcode:
-        messages.tell(QStringLiteral("No hint: ") + badcellmessage(result));
+        messages.tell(QStringLiteral("No hint. ") + badcellmessage(result));
         return;
     case kind::unforeseen:
-        messages.tell(QStringLiteral("No hint: ") + unforeseenmessage(result));
+        messages.tell(QStringLiteral("No hint. ") + unforeseenmessage(result));
         return;
     case kind::cancelled:
         return;
@@ -168,7 +176,7 @@ void mainform::steplevel(bool forward) {
         return;
     }
     // The current level's place in the list, or where it would stand if it is gone.
-    const std::string current = QFile::encodeName(QFileInfo(levelpath).fileName()).toStdString();
+    const std::string current = levelpath.mid(levelpath.lastIndexOf('/') + 1).toStdString();
     auto at = std::lower_bound(names->begin(), names->end(), current, levelfile::listedbefore);
     if (forward) {
         if (at != names->end() && *at == current) {
@@ -183,7 +191,8 @@ void mainform::steplevel(bool forward) {
         }
         --at;
     }
-    filepath = QFile::decodeName(QByteArray::fromStdString(*at));
+    filename = QByteArray::fromStdString(*at);
+    filepath = QFile::decodeName(filename);
     loadfile();
 }
 

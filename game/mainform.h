@@ -8,6 +8,7 @@
 #include "levelowner.h"
 #include "searchtask.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -40,7 +41,7 @@ public:
     boardview& board() const { return *squares; }
     const std::string& datafile() const { return level; }
     bool gamewon() const { return won; }
-    const QString& levelfile() const { return levelpath; }
+    QString levelfile() const { return QFile::decodeName(levelpath); }
     const QTimer& shottimer() const { return timer; }
     // The shot's position and direction. The tests reach in to step a flight by hand.
     rules::flight& shot() { return flying; }
@@ -73,7 +74,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool readandshow(const QString& path);
+    bool readandshow(const QByteArray& path);
     bool drawshot();
     void endshot();
     void win();
@@ -83,6 +84,8 @@ private:
     void steplevel(bool forward);
     void showhint(const search::result& result);
     void forgethint();
+    // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none.
+    std::int16_t framestart() const;
 
     messenger& messages;
     boardview* squares;
@@ -96,7 +99,7 @@ private:
     std::int16_t drawanswer = 6; // the last answer about a bad code; nothing else reads it
     std::string level;
     bool won = false;
-    QString levelpath;
+    QByteArray levelpath; // as the folder holds the name, which need not be UTF-8
     rules::flight flying;
     boardhistory history;
     std::optional<boardstate> beforeshot; // the board before the shot in flight

@@ -32,6 +32,15 @@ inline constexpr std::array<rail, 2> rails{{
     {tiles::code::vrail, down, up, tiles::code::cannonraill, tiles::code::cannonrailr},
 }};
 
+constexpr bool israil(char c) {
+    for (const rail& r : rails) {
+        if (r.code == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The rail a code is, or null.
 constexpr const rail* railof(char c) {
     for (const rail& r : rails) {
@@ -70,7 +79,7 @@ constexpr std::uint8_t firedirection(char c) {
 inline constexpr auto clicktable = [] {
     std::array<bool, 256> takes{};
     for (int c = 0; c < 256; ++c) {
-        takes[std::size_t(c)] = firedirection(char(c)) != nodirection || railof(char(c));
+        takes[std::size_t(c)] = firedirection(char(c)) != nodirection || israil(char(c));
     }
     return takes;
 }();

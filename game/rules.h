@@ -9,6 +9,7 @@
 #pragma once
 
 #include "rulebook.h"
+#include "tiles.h"
 
 #include <array>
 #include <cstdint>
@@ -67,6 +68,10 @@ struct hitresult {
 
 // The shot has just entered cell p moving in direction d (0..3): the tile there acts.
 hitresult hittile(std::string& datafile, std::int16_t p, std::uint8_t d);
+
+// The first cell in reading order that holds a cannon, fixed or on a rail; nothing when no
+// cell of the board does.
+std::optional<std::int16_t> firstcannon(const std::string& datafile);
 
 struct clickresult {
     enum class kind : std::uint8_t { nothing, fire, railpull } action = kind::nothing;

@@ -277,8 +277,8 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << summary;
     if (run.counts.unforeseen > 0) {
         err << "zarpogen: " << run.counts.unforeseen
-            << " candidates dropped: a click made a change the solver's board layout has no "
-               "room for\n";
+            << (run.counts.unforeseen == 1 ? " candidate" : " candidates")
+            << " dropped: a click made a change the solver's board layout has no room for\n";
     }
     if (run.counts.judged > 0) {
         err << "zarpogen: of those judged, " << run.counts.gated

@@ -42,11 +42,15 @@ candidate make(const settings& s, long index, const std::vector<const elite*>& p
     if (parents.empty() || r.permille(newrooms)) {
         return newcandidate(s.about, r);
     }
-    // The better of two parents drawn, so that the search leans on what works without
-    // leaving the other bins behind.
+    // The best of four parents drawn, so that the search leans on what works without
+    // leaving the other bins behind: of two, it took thousands of candidates more to find
+    // the first level that passes the gates.
     const elite* a = r.pick(parents);
-    const elite* b = r.pick(parents);
-    candidate x = (b->figures.score > a->figures.score ? b : a)->level;
+    for (int k = 1; k < 4; ++k) {
+        const elite* b = r.pick(parents);
+        a = b->figures.score > a->figures.score ? b : a;
+    }
+    candidate x = a->level;
     mutate(x, r);
     return x;
 }

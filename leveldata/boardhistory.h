@@ -4,9 +4,9 @@
 
 #include "boardview.h"
 
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 struct boardstate {
     std::string level;
@@ -26,15 +26,23 @@ struct boardstate {
     }
 };
 
+// The last moves only: a board with its pictures takes some kilobytes, and an evening of
+// painting makes tens of thousands of strokes.
 class boardhistory {
 public:
+    static constexpr std::size_t mostmoves = 1000;
+
     // A move led away from before. It can be undone; what could have been redone is gone.
-    // A move that changed nothing (before is now) leaves the history as it was.
+    // A move that changed nothing (before is now) leaves the history as it was. The oldest
+    // move beyond the last mostmoves can no longer be undone.
     void record(boardstate before, const boardstate& now) {
         if (before == now) {
             return;
         }
         undos.push_back(std::move(before));
+        if (undos.size() > mostmoves) {
+            undos.pop_front();
+        }
         redos.clear();
     }
 
@@ -52,8 +60,9 @@ public:
     bool canredo() const { return !redos.empty(); }
 
 private:
-    static std::optional<boardstate> step(std::vector<boardstate>& from,
-                                          std::vector<boardstate>& to, boardstate now) {
+    // Moves only go from one side to the other, so neither holds more than mostmoves.
+    static std::optional<boardstate> step(std::deque<boardstate>& from, std::deque<boardstate>& to,
+                                          boardstate now) {
         if (from.empty()) {
             return std::nullopt;
         }
@@ -63,6 +72,6 @@ private:
         return back;
     }
 
-    std::vector<boardstate> undos;
-    std::vector<boardstate> redos;
+    std::deque<boardstate> undos;
+    std::deque<boardstate> redos;
 };

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 boardview::boardview(const layout& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -39,6 +41,35 @@ void boardview::markcell(std::int16_t cell) {
     if (marked >= 0) {
         update(cellrect(marked));
     }
+}
+
+void boardview::showframe(std::int16_t cell) {
+    if (framed >= 0) {
+        update(cellrect(framed));
+    }
+    framed = cell;
+    if (framed >= 0) {
+        update(cellrect(framed));
+    }
+}
+
+void boardview::moveframe(int columns, int rows) {
+    if (framed < 0) {
+        return;
+    }
+    const int column = std::clamp(framed % 20 + columns, 0, 19);
+    const int row = std::clamp(framed / 20 + rows, 0, 19);
+    showframe(static_cast<std::int16_t>(row * 20 + column));
+}
+
+void boardview::clickframe() {
+    if (framed < 0) {
+        return;
+    }
+    const std::int16_t cell = framed;
+    emit cellpressedover(cell);
+    emit cellclicked(cell);
+    emit strokeended();
 }
 
 const QPixmap& boardview::picture(std::int16_t cell) const {
@@ -96,10 +127,26 @@ void boardview::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(cellrect(marked)).adjusted(1, 1, -1, -1));
     }
+    if (framed >= 0) {
+        // Four corners, not a whole frame, in a colour of their own: on a hinted cell the
+        // hint's frame still shows between them.
+        const QRect r = cellrect(framed);
+        constexpr int arm = 8; // the length of a corner's two sides
+        constexpr int thick = 3;
+        for (const int x : {r.left(), r.right() + 1 - arm}) {
+            for (const int y : {r.top(), r.bottom() + 1 - arm}) {
+                const int sidex = x == r.left() ? x : x + arm - thick;
+                const int sidey = y == r.top() ? y : y + arm - thick;
+                painter.fillRect(QRect(x, sidey, arm, thick), boardcolours::keyframe);
+                painter.fillRect(QRect(sidex, y, thick, arm), boardcolours::keyframe);
+            }
+        }
+    }
 }
 
 void boardview::mousePressEvent(QMouseEvent* event) {
     const std::int16_t cell = cellat(event->position().toPoint());
+    lastpress = cell;
     pressed = event->button() == Qt::LeftButton ? cell : -1;
     over = cell;
     if (cell >= 0) {
@@ -121,10 +168,19 @@ void boardview::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void boardview::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double-click is no new click: its release must not count as one
-    // either, or a rail pull would be followed by a shot the player never asked for.
+void boardview::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt takes two quick presses a few pixels apart for a double-click, and delivers the second
+    // one only as this event, wherever it lands. On another cell than the first it is a press of
+    // its own: a quick click on the neighbouring cannon must fire it.
+    const std::int16_t cell = cellat(event->position().toPoint());
+    if (cell != lastpress) {
+        mousePressEvent(event);
+        return;
+    }
+    // On the same cell it is no new click: its release must not count as one either, or a
+    // rail pull would be followed by a shot the player never asked for.
     pressed = -1;
+    over = cell;
 }
 
 void boardview::mouseReleaseEvent(QMouseEvent* event) {

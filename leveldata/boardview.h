@@ -1,6 +1,6 @@
 // The board on screen: 20 × 20 picture cells at a fixed pitch, each showing a picture handle
 // it shares with the picture store. Reports clicks with the cell's index, and the cells a
-// held mouse button presses on and passes over.
+// held mouse button presses on and passes over; shows a hint's mark and the keyboard's frame.
 #pragma once
 
 #include <QPixmap>
@@ -41,6 +41,17 @@ public:
     void markcell(std::int16_t cell);
     std::int16_t markedcell() const { return marked; }
 
+    // The keyboard's frame round one cell, drawn unlike the hint's so that both can show on
+    // one cell; none (-1) until it is first shown. Pictures shown, hints and clicks leave it
+    // where it is.
+    void showframe(std::int16_t cell);
+    std::int16_t framedcell() const { return framed; }
+    // Moves the frame by columns and rows, stopping at the board's edges.
+    void moveframe(int columns, int rows);
+    // Clicks the framed cell as the left button would, pressed and released there: the press,
+    // the click and the end of the stroke are reported. Nothing while no frame shows.
+    void clickframe();
+
     QRect cellrect(std::int16_t cell) const;
     QPoint cellcentre(std::int16_t cell) const;
     // The cell under a point, or -1. Where two cells overlap, the one drawn on top.
@@ -66,6 +77,8 @@ private:
     layout geometry;
     picturelist pictures;
     std::int16_t marked = -1;
-    std::int16_t pressed = -1; // where the left button went down, for a click
-    std::int16_t over = -1;    // the cell last reported under a held button
+    std::int16_t framed = -1;
+    std::int16_t pressed = -1;   // where the left button went down, for a click
+    std::int16_t lastpress = -1; // where any button last went down, to tell a double-click
+    std::int16_t over = -1;      // the cell last reported under a held button
 };

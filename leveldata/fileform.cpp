@@ -41,7 +41,11 @@ void fileform::load() {
         return;
     }
     for (const std::string& name : *names) {
-        list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+        // Shown as text, with replacement characters where the name is not UTF-8; picked by
+        // its bytes, so that every listed file opens.
+        const QByteArray bytes = QByteArray::fromStdString(name);
+        auto* item = new QListWidgetItem(QFile::decodeName(bytes), list);
+        item->setData(Qt::UserRole, bytes);
     }
 }
 
@@ -65,6 +69,7 @@ void fileform::pick() {
         return; // nothing to read: the dialog stays as it is
     }
     owner.filepath = selected.first()->text();
+    owner.filename = selected.first()->data(Qt::UserRole).toByteArray();
     if (owner.loadfile()) {
         hide();
     }

@@ -7,8 +7,9 @@
 #include <QList>
 #include <QWidget>
 
-template <class Window>
-QAction* addkeycommand(Window* window, const QList<QKeySequence>& keys, void (Window::*run)()) {
+// run is a member function of the window with no arguments, or any function of none.
+template <class Window, class Run>
+QAction* addkeycommand(Window* window, const QList<QKeySequence>& keys, Run run) {
     auto* action = new QAction(window);
     action->setShortcuts(keys);
     QObject::connect(action, &QAction::triggered, window, run);

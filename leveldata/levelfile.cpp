@@ -1,24 +1,57 @@
 #include "levelfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 namespace levelfile {
 
 namespace {
 
-struct fileclose {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using fileptr = std::unique_ptr<std::FILE, fileclose>;
-
 std::string reason(int err) {
     return std::strerror(err);
 }
+
+filekind kindof(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return filekind::regular;
+    }
+    if (S_ISLNK(mode)) {
+        return filekind::link;
+    }
+    if (S_ISDIR(mode)) {
+        return filekind::folder;
+    }
+    if (S_ISFIFO(mode)) {
+        return filekind::pipe;
+    }
+    if (S_ISSOCK(mode)) {
+        return filekind::socket;
+    }
+    return filekind::device;
+}
+
+// Closes the descriptor it holds when it goes.
+class descriptor {
+public:
+    explicit descriptor(int fd) : fd(fd) {}
+    ~descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    descriptor(const descriptor&) = delete;
+    descriptor& operator=(const descriptor&) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
 
 bool isdigit(char c) {
     return c >= '0' && c <= '9';
@@ -68,33 +101,94 @@ bool listedbefore(std::string_view a, std::string_view b) {
     return a.size() < b.size();
 }
 
+std::string_view described(filekind kind) {
+    switch (kind) {
+    case filekind::none:
+        return "nothing";
+    case filekind::regular:
+        return "a regular file";
+    case filekind::link:
+        return "a symbolic link";
+    case filekind::folder:
+        return "a folder";
+    case filekind::pipe:
+        return "a named pipe";
+    case filekind::device:
+        return "a device";
+    case filekind::socket:
+        return "a socket";
+    }
+    return "something else";
+}
+
+int openregular(const std::string& path, std::string& error) {
+    // O_NONBLOCK: opening a named pipe for reading would wait for a writer, a device perhaps
+    // for a carrier. It changes nothing for the reads of a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = reason(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = reason(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        const filekind kind = kindof(info.st_mode);
+        error = kind == filekind::folder
+                    ? reason(EISDIR)
+                    : "Is " + std::string(described(kind)) + ", not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+entry entryat(const std::string& path) {
+    entry found;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            found.error = reason(errno);
+        }
+        return found;
+    }
+    found.kind = kindof(info.st_mode);
+    found.permissions = info.st_mode & 07777;
+    return found;
+}
+
 readresult readlevel(const std::string& path) {
     readresult result;
-    errno = 0;
-    fileptr file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        result.error = reason(errno);
+    const descriptor file(openregular(path, result.error));
+    if (file.get() < 0) {
         return result;
     }
     char buffer[4096];
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        result.level.append(buffer, got);
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            result.error = reason(errno);
+            result.level.clear();
+            result.level.shrink_to_fit();
+            return result;
+        }
+        if (got == 0) {
+            break;
+        }
+        result.level.append(buffer, std::size_t(got));
+        // Checked after every read, so that a file that grows while it is read cannot pass.
         if (result.level.size() > largestfile) {
             result.error = reason(EFBIG);
             result.level.clear();
             result.level.shrink_to_fit();
             return result;
         }
-        if (got < sizeof buffer) {
-            break;
-        }
-    }
-    // A folder opens on Linux but fails on the first read (EISDIR).
-    if (std::ferror(file.get())) {
-        result.error = reason(errno);
-        result.level.clear();
-        return result;
     }
     std::erase(result.level, '/');
     result.ok = true;

@@ -23,8 +23,27 @@ inline constexpr std::size_t largestfile = std::size_t(16) << 20;
 
 // Reads the whole file as bytes; '/' is the only character removed. Line ends and any
 // other byte stay and take up a cell. Nothing is checked here: codes are judged one
-// cell at a time when the board is drawn.
+// cell at a time when the board is drawn. Only a regular file is read (see openregular).
 readresult readlevel(const std::string& path);
+
+// Opens a file for reading without ever waiting: a named pipe or a device under a level's or
+// a picture's name would hold the program in open() or in its reads for good. Anything but a
+// regular file, links followed, is closed again and refused ("Is a named pipe, not a regular
+// file"). Returns the open descriptor, or -1 with the reason in error.
+int openregular(const std::string& path, std::string& error);
+
+// What a name in a folder is itself, its last link not followed: the editor's Save replaces
+// only a regular file, and never what a link points to.
+enum class filekind { none, regular, link, folder, pipe, device, socket };
+struct entry {
+    filekind kind = filekind::none;
+    unsigned permissions = 0; // a regular file's permission bits
+    std::string error;        // why the name could not be looked at; none is no error
+};
+entry entryat(const std::string& path);
+
+// The kind in a sentence: "a symbolic link", "a named pipe", ...
+std::string_view described(filekind kind);
 
 // The order of the level list: byte by byte, except that a run of digits counts as the
 // number it spells, as desktop file lists do, so that LEVEL2 comes before LEVEL10.

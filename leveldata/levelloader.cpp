@@ -6,20 +6,25 @@
 
 #include <QFile>
 
-bool readlevelfile(const QString& path, messenger& messages,
+bool readlevelfile(const QByteArray& path, messenger& messages,
                    const std::function<void(std::string&& level)>& show) {
     QString failure;
     {
         busypointer busy;
-        auto read = levelfile::readlevel(QFile::encodeName(path).toStdString());
+        auto read = levelfile::readlevel(path.toStdString());
         if (read.ok) {
             show(std::move(read.level));
             return true;
         }
         failure = QString::fromLocal8Bit(read.error);
     }
-    messages.tell(QStringLiteral("The level file %1 cannot be read: %2.").arg(path, failure));
+    messages.tell(QStringLiteral("The level file %1 cannot be read: %2.")
+                      .arg(QFile::decodeName(path), failure));
     return false;
+}
+
+QByteArray inlevels(const QByteArray& name) {
+    return QByteArray(levelfile::folder) + '/' + name;
 }
 
 std::optional<std::vector<std::string>> levelnames(messenger& messages) {

@@ -3,21 +3,21 @@
 #include <QThread>
 
 QString cellname(std::int16_t cell) {
-    return QStringLiteral("(%1, %2)").arg(cell / 20 + 1).arg(cell % 20 + 1);
+    return QStringLiteral("row %1, column %2").arg(cell / 20 + 1).arg(cell % 20 + 1);
 }
 
 QString badcellmessage(const search::result& result) {
     if (!result.badchar) {
-        return QStringLiteral("Cell %1 has no code: the level ends before it.")
+        return QStringLiteral("The cell at %1 has no code: the level ends before it.")
             .arg(cellname(result.badcell));
     }
-    return QStringLiteral("Cell %1 holds \"%2\", which is no tile code.")
+    return QStringLiteral("The cell at %1 holds \"%2\", which is no tile code.")
         .arg(cellname(result.badcell), QString(QChar::fromLatin1(*result.badchar)));
 }
 
 QString unforeseenmessage(const search::result& result) {
-    return QStringLiteral("The search cannot answer: a click changed cell %1 to \"%2\", which "
-                          "it did not foresee there.")
+    return QStringLiteral("The search cannot answer: a click changed the cell at %1 to "
+                          "\"%2\", which it did not foresee there.")
         .arg(cellname(result.unforeseencell), QString(QChar::fromLatin1(result.unforeseencode)));
 }
 

@@ -19,7 +19,7 @@ class QThread;
 
 Q_DECLARE_METATYPE(search::result)
 
-// A cell as the user counts it: "(row, column)", both from 1.
+// A cell as the player counts it: "row R, column C", both from 1.
 QString cellname(std::int16_t cell);
 
 // What a search that met a code that is no tile code says of it: which cell, and what it

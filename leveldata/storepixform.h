@@ -32,5 +32,12 @@ private:
 // The path of a file in pictures/.
 QString picturepath(std::string_view name);
 
-// Loads a picture file; on failure, an empty picture and the reason in error.
+// What to tell beside a picture that cannot be loaded when the working folder has no
+// pictures/ at all: where the program looked and, for a program whose folder holds the
+// launcher (an installed one), that the launcher starts it where the pictures are. Empty
+// when pictures/ is there.
+QString nopicturesadvice(const QString& programfolder);
+
+// Loads a picture file, only a regular one; on failure, an empty picture and the
+// reason in error.
 QPixmap loadpicture(const QString& path, QString& error);

@@ -2,10 +2,11 @@
 # Checks an installed tree: the files are in place, and the launcher makes the player's folder,
 # keeps the player's levels and starts each program there. Runs with a home of its own.
 #
-#   installed_test.sh files|launcher PREFIX BINDIR DATADIR MANDIR SOURCE
+#   installed_test.sh files|launcher PREFIX BINDIR DATADIR MANDIR SOURCE SHIPPED LIST
 #
-# BINDIR, DATADIR and MANDIR are the install folders relative to PREFIX; SOURCE is the
-# repository, whose levels/ and pictures/ were installed.
+# BINDIR, DATADIR and MANDIR are the install folders relative to PREFIX, SHIPPED the folder of
+# the installed levels/ and pictures/; SOURCE is the repository, whose pictures/ and whose
+# levels named in the file LIST, one a line, were installed.
 set -euo pipefail
 
 what=$1
@@ -14,6 +15,8 @@ bin=$prefix/$3
 data=$prefix/$4
 man=$prefix/$5
 source=$6
+shipped=$prefix/$7
+list=$8
 
 fail() {
     printf 'FAIL: %s\n' "$*" >&2
@@ -48,11 +51,21 @@ files() {
             fail "$bin/$program is not installed"
         fi
     done
-    samefiles "$source/levels" "$data/zarpo/levels"
-    samefiles "$source/pictures" "$data/zarpo/pictures"
-    for program in zarposolve zarpogen zarpo-launch; do
-        [ -s "$man/man1/$program.1" ] || fail "the manual page of $program is not installed"
+    # The levels of the list and no others: a player's own level in levels/ stays at home.
+    local name count=0
+    while IFS= read -r name; do
+        cmp -s -- "$source/levels/$name" "$shipped/levels/$name" ||
+            fail "$shipped/levels/$name is not the file $source/levels/$name"
+        count=$((count + 1))
+    done <"$list"
+    [ "$count" -gt 0 ] || fail "$list names no level"
+    [ "$(find "$shipped/levels" -mindepth 1 | wc -l)" -eq "$count" ] ||
+        fail "$shipped/levels holds files that are not in $list: $(ls -A -- "$shipped/levels")"
+    samefiles "$source/pictures" "$shipped/pictures"
+    for page in man1/zarposolve.1 man1/zarpogen.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
+        [ -s "$man/$page" ] || fail "the manual page $page is not installed"
     done
+    cmp -s -- "$source/LICENSE" "$data/doc/zarpo/LICENSE" || fail "the licence is not installed"
 
     # Each icon file is a PNG as wide as the size it is filed under.
     for png in "$data"/icons/hicolor/*/apps/*.png; do
@@ -121,7 +134,7 @@ launcher() {
 
     # The first start makes the folder with the shipped levels and pictures, and the solver
     # started there finds the levels by their relative names.
-    first=$(cd "$data/zarpo/levels" && find . -maxdepth 1 -type f -name '*.dat' | sort | head -n 1)
+    first=$(cd "$shipped/levels" && find . -maxdepth 1 -type f -name '*.dat' | sort | head -n 1)
     first=${first#./}
     [ -n "$first" ] || fail "no level is installed"
     # Any of its answers shows it read the level; the limit keeps a hard level quick.
@@ -130,8 +143,8 @@ launcher() {
     if [ "$status" -gt 1 ] || [[ $out != "levels/$first: "* ]]; then
         fail "the solver did not read the shipped $first: $out"
     fi
-    samefiles "$data/zarpo/levels" "$folder/levels"
-    samefiles "$data/zarpo/pictures" "$folder/pictures"
+    samefiles "$shipped/levels" "$folder/levels"
+    samefiles "$shipped/pictures" "$folder/pictures"
 
     # The game and the editor start in that folder, where they find the pictures and levels.
     startsin game zarpo "$folder"
@@ -149,12 +162,12 @@ launcher() {
         fail "a second start replaced the changed $first"
     [ "$(cat "$folder/levels/my level é.dat")" = "own level" ] ||
         fail "a second start touched the player's own level"
-    samefiles "$data/zarpo/pictures" "$folder/pictures"
+    samefiles "$shipped/pictures" "$folder/pictures"
 
     # A shipped level the player removed comes back; nothing is left staged beside it.
     rm -- "$folder/levels/$first"
     "$bin/zarpo-launch" solver "levels/$first" >/dev/null
-    cmp -s -- "$data/zarpo/levels/$first" "$folder/levels/$first" ||
+    cmp -s -- "$shipped/levels/$first" "$folder/levels/$first" ||
         fail "a removed $first did not come back"
     for name in "$folder"/levels/.* "$folder"/pictures/.*; do
         [ -e "$name" ] || continue
@@ -167,7 +180,7 @@ launcher() {
     mkdir -p -- "$work/links"
     ln -s -- "$bin/zarpo-launch" "$work/links/zl"
     "$work/links/zl" solver "levels/$first" >/dev/null
-    samefiles "$data/zarpo/levels" "$XDG_DATA_HOME/zarpo/levels"
+    samefiles "$shipped/levels" "$XDG_DATA_HOME/zarpo/levels"
     (cd "$work" && XDG_DATA_HOME=relative "$bin/zarpo-launch" solver "levels/$first" >/dev/null)
     [ ! -e "$work/relative" ] || fail "a relative XDG_DATA_HOME was used"
 

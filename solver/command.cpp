@@ -7,11 +7,16 @@
 #include "statsprint.h"
 #include "tiles.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 namespace search {
 
@@ -28,6 +33,7 @@ constexpr const char* usage =
     "  LEVEL: solvable in N clicks: C1 C2 ... CN   (cells 0 to 399)\n"
     "  LEVEL: unsolvable                           (every board it can reach was seen)\n"
     "  LEVEL: gave up after B boards               (the limit was reached)\n"
+    "  LEVEL: gave up after B boards: out of memory\n"
     "\n"
     "  --max-boards B  see at most B boards per level (default 5000000)\n"
     "  --stats         print the figures of each level's whole graph of boards instead, a\n"
@@ -39,7 +45,8 @@ constexpr const char* usage =
     "\n"
     "Exit status: 0 every level solved (with --play: won), 1 a level unsolvable or given up\n"
     "(with --play: not won), 2 a file unreadable or holding a character that is no tile\n"
-    "code, a wrong command line, or a change the search did not foresee (no answer).\n";
+    "code, a wrong command line, results that cannot be written, or a change the search did\n"
+    "not foresee (no answer).\n";
 
 constexpr int solvedstatus = 0;
 constexpr int unsolvedstatus = 1;
@@ -52,6 +59,11 @@ template <typename number> std::optional<number> parsenumber(std::string_view te
         return std::nullopt;
     }
     return n;
+}
+
+bool alldigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A character for a message: itself when it prints, its byte value otherwise.
@@ -72,12 +84,34 @@ struct commandline {
     bool stats = false;
     bool json = false;
     bool help = false;
+    std::string wrong; // what is wrong with the command line; empty when nothing is
+    std::string note;  // what the user should know of a line that is not wrong
 };
 
-std::optional<commandline> parse(const std::vector<std::string>& args) {
+// The number of --max-boards, at most the search's own bound.
+void takemaxboards(const std::string& value, commandline& line) {
+    if (value.empty()) {
+        line.wrong = "--max-boards needs a number of boards";
+        return;
+    }
+    const auto n = parsenumber<long>(value);
+    if (alldigits(value) && (!n || *n > mostboards)) {
+        line.maxboards = mostboards;
+        line.note = "--max-boards: " + value + " is more than a search keeps; capped at " +
+                    std::to_string(mostboards);
+        return;
+    }
+    if (!n || *n < 1) {
+        line.wrong = "--max-boards: " + value + " is not a positive whole number";
+        return;
+    }
+    line.maxboards = *n;
+}
+
+commandline parse(const std::vector<std::string>& args) {
     commandline line;
     bool optionsend = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && line.wrong.empty(); ++i) {
         const std::string& a = args[i];
         if (optionsend || a.size() < 2 || a[0] != '-') {
             line.levels.push_back(a);
@@ -85,38 +119,57 @@ std::optional<commandline> parse(const std::vector<std::string>& args) {
             optionsend = true;
         } else if (a == "--help" || a == "-h") {
             line.help = true;
-        } else if (a == "--max-boards" || a.starts_with("--max-boards=")) {
-            std::string value;
-            if (a.size() > 12) {
-                value = a.substr(13);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
+        } else if (a.starts_with("--max-boards=")) {
+            takemaxboards(a.substr(13), line);
+        } else if (a == "--max-boards") {
+            if (i + 1 < args.size()) {
+                takemaxboards(args[++i], line);
             } else {
-                return std::nullopt;
+                line.wrong = "--max-boards needs a number of boards";
             }
-            const auto n = parsenumber<long>(value);
-            if (!n || *n < 1) {
-                return std::nullopt;
+        } else if (a == "--play") {
+            if (line.play) {
+                line.wrong = "--play is given twice: it plays one line of clicks";
+            } else if (i + 1 < args.size()) {
+                line.play = args[++i];
+            } else {
+                line.wrong = "--play needs the clicks to play";
             }
-            line.maxboards = *n;
-        } else if (a == "--play" && i + 1 < args.size()) {
-            line.play = args[++i];
         } else if (a == "--stats") {
             line.stats = true;
         } else if (a == "--json") {
             line.json = true;
         } else {
-            return std::nullopt;
+            line.wrong = "unknown option " + a;
         }
     }
-    if (line.help) {
+    if (!line.wrong.empty() || line.help) {
         return line;
     }
-    if (line.levels.empty() || (line.play && line.levels.size() != 1) ||
-        (line.stats && line.play) || (line.json && !line.stats)) {
-        return std::nullopt;
+    if (line.levels.empty()) {
+        line.wrong = "no level file given";
+    } else if (line.play && line.levels.size() != 1) {
+        line.wrong = "--play plays one level file, not " + std::to_string(line.levels.size());
+    } else if (line.stats && line.play) {
+        line.wrong = "--stats and --play do not go together";
+    } else if (line.json && !line.stats) {
+        line.wrong = "--json goes with --stats";
     }
     return line;
+}
+
+// Writes what a command has to say, through to the file or pipe: a result that cannot be
+// written (a full disk, a closed output) is told on err, and the command fails.
+bool written(std::string_view text, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out << text << std::flush;
+    if (out) {
+        return true;
+    }
+    const int why = errno;
+    err << "zarposolve: the results cannot be written: "
+        << (why != 0 ? std::strerror(why) : "the output failed") << "\n";
+    return false;
 }
 
 // Reads a level file; on failure tells err why and gives nothing.
@@ -162,12 +215,19 @@ private:
     std::chrono::steady_clock::time_point shown; // when the line was last written
 };
 
+// A search that could not go on: the level may still be solvable.
+int gaveup(const std::string& name, long boards, const std::string& why, std::ostream& out) {
+    out << name << ": gave up after " << boards << " boards: " << why << "\n";
+    return unsolvedstatus;
+}
+
 } // namespace
 
 int report(const std::string& name, const result& res, std::ostream& out, std::ostream& err) {
     switch (res.what) {
     case result::kind::solved:
-        out << name << ": solvable in " << res.clicks.size() << " clicks:";
+        out << name << ": solvable in " << res.clicks.size()
+            << (res.clicks.size() == 1 ? " click:" : " clicks:");
         for (const std::int16_t c : res.clicks) {
             out << ' ' << c;
         }
@@ -204,17 +264,33 @@ namespace {
 
 int solveone(const std::string& name, long maxboards, std::ostream& out, std::ostream& err,
              bool terminal) {
-    const auto level = read(name, err);
+    std::optional<std::string> level;
+    try {
+        level = read(name, err);
+    } catch (const std::bad_alloc&) {
+        return gaveup(name, 0, "out of memory", out);
+    }
     if (!level) {
         return errorstatus;
     }
     result res;
-    {
+    long seen = 0; // boards seen, as far as the search has told
+    try {
         progressline line(name, err, terminal);
         options opts;
         opts.maxboards = maxboards;
-        opts.onprogress = [&line](const progress& p) { line(p); };
+        opts.onprogress = [&line, &seen](const progress& p) {
+            seen = p.boards;
+            line(p);
+        };
         res = solve(*level, opts);
+    } catch (const std::bad_alloc&) {
+        return gaveup(name, seen, "out of memory", out);
+    } catch (const std::system_error& e) {
+        // A thread that cannot start for want of memory says EAGAIN.
+        const bool memory = e.code() == std::errc::resource_unavailable_try_again ||
+                            e.code() == std::errc::not_enough_memory;
+        return gaveup(name, seen, memory ? "out of memory" : e.code().message(), out);
     }
     return report(name, res, out, err);
 }
@@ -227,12 +303,18 @@ int statsone(const std::string& name, const commandline& line, quality::analyser
         return errorstatus;
     }
     quality::figures figures;
-    {
+    long seen = 0; // boards seen, as far as the analysis has told
+    try {
         progressline progress(name, err, terminal);
         quality::options opts;
         opts.maxboards = line.maxboards;
-        opts.onprogress = [&progress](const search::progress& p) { progress(p); };
+        opts.onprogress = [&progress, &seen](const search::progress& p) {
+            seen = p.boards;
+            progress(p);
+        };
         figures = analysis.analyse(*level, opts);
+    } catch (const std::bad_alloc&) {
+        return gaveup(name, seen, "out of memory", out);
     }
     if (figures.what == result::kind::badcode || figures.what == result::kind::unforeseen) {
         return report(name, quality::answer(figures), out, err); // why there are no figures
@@ -299,25 +381,32 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
 
 int solvecommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  bool terminal) {
-    const auto line = parse(args);
-    if (!line) {
-        err << usage;
+    const commandline line = parse(args);
+    if (!line.wrong.empty()) {
+        err << "zarposolve: " << line.wrong << "\n" << usage;
         return errorstatus;
     }
-    if (line->help) {
-        out << usage;
-        return solvedstatus;
+    if (!line.note.empty()) {
+        err << "zarposolve: " << line.note << "\n";
     }
-    if (line->play) {
-        return playone(*line->play, line->levels.front(), out, err);
+    if (line.help) {
+        return written(usage, out, err) ? solvedstatus : errorstatus;
+    }
+    if (line.play) {
+        std::ostringstream board;
+        const int status = playone(*line.play, line.levels.front(), board, err);
+        return written(board.str(), out, err) ? status : errorstatus;
     }
     int status = solvedstatus;
     quality::analyser analysis; // its memory serves level after level
-    for (const std::string& name : line->levels) {
-        status =
-            std::max(status, line->stats ? statsone(name, *line, analysis, out, err, terminal)
-                                         : solveone(name, line->maxboards, out, err, terminal));
-        out.flush();
+    for (const std::string& name : line.levels) {
+        std::ostringstream said;
+        status = std::max(status, line.stats ? statsone(name, line, analysis, said, err, terminal)
+                                             : solveone(name, line.maxboards, said, err, terminal));
+        // Each line as soon as its search ends; no more searches once one cannot be told.
+        if (!written(said.str(), out, err)) {
+            return errorstatus;
+        }
     }
     return status;
 }

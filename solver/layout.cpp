@@ -42,6 +42,15 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
     for (int p = 0; p < 400; ++p) {
         can[std::size_t(p)] = bit(level[std::size_t(p)]);
     }
+    // Codes a hit never changes, such as the floor's and the wall's: no rule starts there.
+    mask inert = 0;
+    for (const tiles::tile& t : tiles::catalogue) {
+        bool acts = false;
+        for (const rules::hitrule& rule : hits[static_cast<unsigned char>(t.code)]) {
+            acts = acts || rule.becomes != 0 || rule.pushed;
+        }
+        inert |= acts ? 0 : bit(t.code);
+    }
     for (bool grew = true; grew;) {
         grew = false;
         const auto add = [&](std::int16_t cell, mask codes) {
@@ -54,7 +63,7 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
         mask anywhere = 0;
         for (std::int16_t p = 0; p < 400; ++p) {
             anywhere |= can[std::size_t(p)];
-            forcodes(can[std::size_t(p)], [&](char tile) {
+            forcodes(can[std::size_t(p)] & ~inert, [&](char tile) {
                 for (std::uint8_t d = 0; d < 4; ++d) {
                     const rules::hitrule& rule = hits[static_cast<unsigned char>(tile)][d];
                     add(p, bit(rule.becomes));
@@ -90,7 +99,7 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
     return can;
 }
 
-std::uint64_t splitmix(std::uint64_t& state) {
+constexpr std::uint64_t splitmix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
@@ -99,7 +108,7 @@ std::uint64_t splitmix(std::uint64_t& state) {
 
 } // namespace
 
-const std::array<std::uint8_t, 256> layout::slots = [] {
+const std::array<std::uint8_t, 256> layout::codeslots = [] {
     std::array<std::uint8_t, 256> s{};
     for (int ch = 0; ch < 256; ++ch) {
         s[std::size_t(ch)] = std::uint8_t(tiles::slotof(char(ch)).value_or(31));
@@ -145,14 +154,17 @@ layout::layout(std::string_view level, const rules::hittable& hits) : first(leve
         nbits += width;
     }
     nwords = word + 1;
+}
 
-    // Fixed keys: the same board hashes the same way in every search.
+// Fixed keys, made once: the same board hashes the same way in every search.
+const std::array<std::uint64_t, 400 * 32> layout::keys = [] {
+    std::array<std::uint64_t, 400 * 32> made{};
     std::uint64_t state = 0x5a52504f;
-    keys.resize(400 * 32);
-    for (std::uint64_t& k : keys) {
+    for (std::uint64_t& k : made) {
         k = splitmix(state);
     }
-}
+    return made;
+}();
 
 bool layout::encode(std::string_view board, std::uint64_t* key) const {
     std::fill(key, key + nwords, 0);

@@ -65,9 +65,10 @@ public:
     unsigned bits() const { return nbits; }
 
 private:
-    static std::uint8_t slot(char code) { return slots[static_cast<unsigned char>(code)]; }
-    static const std::array<std::uint8_t, 256> slots; // 31 for a character that is no code
+    static std::uint8_t slot(char code) { return codeslots[static_cast<unsigned char>(code)]; }
+    static const std::array<std::uint8_t, 256> codeslots; // 31 for a character that is no code
     static constexpr std::uint8_t novalue = 0xff;
+    static const std::array<std::uint64_t, 400 * 32> keys; // 32 per cell, by tile slot
 
     struct field {
         std::int16_t cell;
@@ -80,7 +81,6 @@ private:
     std::vector<field> fields;
     std::array<std::int16_t, 400> cellfield{};  // -1 for a cell that never changes
     std::array<std::uint32_t, 400> reachable{}; // by cell, a bit for each tile slot it can hold
-    std::vector<std::uint64_t> keys;            // 32 per cell, by tile slot
     std::vector<std::int16_t> clicks;
     std::string first;
     unsigned nwords = 1;

@@ -1,11 +1,20 @@
 // zarposolve: the fewest clicks that win each level file, or a replay of clicks.
 #include "command.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
+    // With no standard output, the first level file opened would take its place: say so
+    // before any search, which could only end in results that cannot be written.
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        std::cerr << "zarposolve: the results cannot be written: " << std::strerror(errno) << "\n";
+        return 2;
+    }
     const std::vector<std::string> args(argv + 1, argv + argc);
     return search::solvecommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }

@@ -297,7 +297,7 @@ result solve(const layout& lay, const options& opts) {
     std::vector<expander> workers(threads, expander(lay));
     // Started once, the first time a batch is worth sharing: small searches need no threads.
     std::optional<threadpool> pool;
-    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
+    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, mostboards));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
     std::size_t layerbegin = 0;

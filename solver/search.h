@@ -19,6 +19,9 @@ struct progress {
     int depth = 0;   // clicks from the start of the boards being expanded
 };
 
+// The most boards a search keeps, whatever maxboards asks for.
+inline constexpr long mostboards = 2'000'000'000;
+
 struct options {
     long maxboards = 5'000'000;
     unsigned threads = 0; // 0: as many as the machine has

@@ -8,6 +8,7 @@
 #include "tiles.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -74,8 +75,46 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown[0].text.contains(path), qPrintable(messages.shown[0].text));
         QCOMPARE(messages.shown[0].title, QStringLiteral("ZARPO"));
+        QVERIFY(!messages.shown[0].text.contains(QStringLiteral("There is no folder")));
         QVERIFY(messages.ended());
         QVERIFY(*messages.endstatus != 0);
+    }
+
+    // Started in a folder with no pictures/ at all, as an installed program started from a
+    // terminal is: the player is told where it looked and, when the program was installed with
+    // its launcher beside it, how to start it where the pictures are.
+    void nopicturesfoldersayswhereitlooked_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("an installed program names the launcher") << true;
+        QTest::newRow("a program with no launcher beside it does not") << false;
+    }
+    void nopicturesfoldersayswhereitlooked() {
+        QFETCH(bool, installed);
+        testfolder folder;
+        const QString pictures = QDir::current().absoluteFilePath(QStringLiteral("pictures"));
+        QVERIFY(QDir(pictures).removeRecursively());
+        QTemporaryDir bin;
+        if (installed) {
+            QFile launcher(bin.filePath(QStringLiteral("zarpo-launch")));
+            QVERIFY(launcher.open(QIODevice::WriteOnly));
+            QVERIFY(launcher.setPermissions(launcher.permissions() | QFile::ExeOwner));
+        }
+        const QString advice = nopicturesadvice(bin.path());
+        QVERIFY2(advice.startsWith(QStringLiteral("There is no folder ") + pictures + u':'),
+                 qPrintable(advice));
+        QCOMPARE(advice.contains(QStringLiteral("\"zarpo-launch game\"")), installed);
+        QCOMPARE(advice.contains(QStringLiteral("\"zarpo-launch editor\"")), installed);
+
+        // The start-up's message says it beside the picture it could not load.
+        fakemessenger messages;
+        storepixform store;
+        QVERIFY(!store.addpictures(messages));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts()[0].startsWith(
+                     QStringLiteral("The picture pictures/wall.gif cannot be loaded: ")),
+                 qPrintable(messages.texts()[0]));
+        QVERIFY2(messages.texts()[0].contains(QStringLiteral(".\nThere is no folder ") + pictures),
+                 qPrintable(messages.texts()[0]));
     }
 
     void eachcodeshowsitsslotspicture_data() {
@@ -227,6 +266,49 @@ private slots:
         QTest::mouseRelease(&board, Qt::LeftButton, {}, board.cellcentre(45));
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(pressedover.size(), 1);
+    }
+
+    // The keyboard's frame and the hint's mark on one cell: each shows, the two look unlike,
+    // and neither takes the other away.
+    void thekeyboardsframeisamarkofitsown() {
+        drawing d;
+        d.drawer.drawall(boardwith({{45, '2'}}, '1'));
+        d.board.resize(496, 491);
+        const auto seen = [&] { return d.board.grab(d.board.cellrect(45)).toImage(); };
+        const QImage plain = seen();
+        d.board.markcell(45);
+        const QImage hinted = seen();
+        d.board.showframe(45);
+        const QImage both = seen();
+        d.board.markcell(-1); // the hint's second is over
+        QCOMPARE(d.board.framedcell(), std::int16_t(45));
+        const QImage framed = seen();
+        const QList<QImage> looks{plain, hinted, framed, both};
+        for (qsizetype a = 0; a < looks.size(); ++a) {
+            for (qsizetype b = a + 1; b < looks.size(); ++b) {
+                QVERIFY2(looks[a] != looks[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+            }
+        }
+        d.board.showframe(-1);
+        QCOMPARE(seen(), plain);
+    }
+
+    // Clicked by keys, a cell reports what a left-button press and release on it report.
+    void aclickontheframeisapressaclickandtheendofastroke() {
+        boardview board(boardview::editorlayout);
+        QSignalSpy pressedover(&board, &boardview::cellpressedover);
+        QSignalSpy clicked(&board, &boardview::cellclicked);
+        QSignalSpy ended(&board, &boardview::strokeended);
+        board.clickframe(); // no frame shown: nothing
+        QCOMPARE(pressedover.size() + clicked.size() + ended.size(), 0);
+        board.showframe(0);
+        board.moveframe(3, 2);
+        board.clickframe();
+        QCOMPARE(pressedover.size(), 1);
+        QCOMPARE(pressedover[0][0].value<std::int16_t>(), std::int16_t(43));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked[0][0].value<std::int16_t>(), std::int16_t(43));
+        QCOMPARE(ended.size(), 1);
     }
 
     void aheldbuttonreportsthecellsunderthepointer_data() {

@@ -3,6 +3,7 @@
 #include "boards.h"
 #include "editwindow.h"
 #include "levelcheck.h"
+#include "unforeseen.h"
 
 #include <QProgressDialog>
 #include <QPushButton>
@@ -18,21 +19,23 @@ private slots:
         // A cannon in row 3 fires right: once to open the exit, once more to win.
         QTest::newRow("a level that can be won")
             << board({"11111111", "10000001", "13000061", "11111111"})
-            << "Solvable in 2 clicks: (3, 2) (3, 2)";
+            << "Solvable in 2 clicks: row 3, column 2; row 3, column 2";
         QTest::newRow("a cannon under an open exit")
             << board({"1117111", "1000001", "1002001", "1111111"}, '1')
-            << "Solvable in 1 click: (3, 4)";
+            << "Solvable in 1 click: row 3, column 4";
         // The rail cannon is pulled under the open exit, then fires.
         QTest::newRow("a rail pull, then a shot")
             << board({"1117111", "1000001", "1kii001", "1111111"}, '1')
-            << "Solvable in 2 clicks: (3, 4) (3, 4)";
+            << "Solvable in 2 clicks: row 3, column 4; row 3, column 4";
         QTest::newRow("an exit no shot reaches")
             << board({"11111111", "13000001", "10000061", "11111111"}) << "Unsolvable";
         QTest::newRow("a board of walls") << std::string(400, '1') << "Unsolvable";
         QTest::newRow("a code that is no tile code")
-            << boardwith({{64, 'A'}}, '1') << "Cell (4, 5) holds \"A\", which is no tile code.";
+            << boardwith({{64, 'A'}}, '1')
+            << "The cell at row 4, column 5 holds \"A\", which is no tile code.";
         QTest::newRow("a level shorter than the board")
-            << std::string(390, '1') << "Cell (20, 11) has no code: the level ends before it.";
+            << std::string(390, '1')
+            << "The cell at row 20, column 11 has no code: the level ends before it.";
     }
     void theanswerfortheboardaspainted() {
         QFETCH(std::string, level);
@@ -141,10 +144,6 @@ private slots:
                                   << "Gave up after 5000000 boards";
         QTest::newRow("cancelled: nothing to tell")
             << int(search::result::kind::cancelled) << QString();
-        QTest::newRow("a change the search did not foresee: no answer")
-            << int(search::result::kind::unforeseen)
-            << "The search cannot answer: a click changed cell (3, 3) to \"0\", which it did not "
-               "foresee there.";
     }
     void answersnametheirkind() {
         QFETCH(int, what);
@@ -152,9 +151,16 @@ private slots:
         search::result result;
         result.what = search::result::kind(what);
         result.boards = 5'000'000;
-        result.unforeseencell = 42;
-        result.unforeseencode = '0';
         QCOMPARE(levelcheck::answertext(result), text);
+    }
+
+    // A search that meets a change it has no room for gives no answer, and the Check says why.
+    void acheckthesearchcannotanswersayswhy() {
+        const search::result result = unforeseen::result();
+        QCOMPARE(result.what, search::result::kind::unforeseen);
+        QCOMPARE(levelcheck::answertext(result),
+                 QStringLiteral("The search cannot answer: a click changed the cell at row 2, "
+                                "column 3 to \"0\", which it did not foresee there."));
     }
 
     void alongcheckshowsitsprogressandcancelstopsit() {

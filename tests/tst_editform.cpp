@@ -5,7 +5,9 @@
 #include "editwindow.h"
 #include "fileform.h"
 #include "saveform.h"
+#include "windowpresses.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -138,6 +141,20 @@ private slots:
         QVERIFY(e.window->toolbar(0).picture().isNull());
     }
 
+    // The pointer resting on a palette cell shows the tile's name.
+    void apalettecellnamesitstile() {
+        editwindow e;
+        for (int k = 0; k < tiles::count; ++k) {
+            picturecell& cell = e.window->toolbar(k);
+            const QPoint at = cell.rect().center();
+            QHelpEvent rest(QEvent::ToolTip, at, cell.mapToGlobal(at));
+            QApplication::sendEvent(&cell, &rest);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QString::fromLatin1(tiles::catalogue[std::size_t(k)].name));
+        }
+        QToolTip::hideText();
+    }
+
     void dragpaintsthecellsunderthepointer_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::newRow("left button") << Qt::LeftButton;
@@ -163,6 +180,90 @@ private slots:
         QTest::mouseMove(&board, e.centre(64));
         QCOMPARE(e.window->datafile, painted);
         QVERIFY(e.showslevel());
+    }
+
+    // Cells 40 and 41 pressed a tenth of a second apart, 2 px either side of their shared
+    // edge: Qt makes a double-click of it, and the second press still paints, as a stroke of
+    // its own.
+    void aquickpressontheneighbouringcellpaintsit() {
+        editwindow e;
+        e.choose('3');
+        boardview& board = e.window->board();
+        QCOMPARE(board.cellrect(41).left(), 96);
+        const int y = e.centre(40).y();
+        windowpresses presses(board);
+        presses.press({94, y}, 0);
+        presses.release({94, y}, 30);
+        presses.press({98, y}, 100);
+        presses.release({98, y}, 130);
+        QCOMPARE(presses.doubleclicks, 1);
+        QCOMPARE(e.window->datafile, boardwith({{40, '3'}, {41, '3'}}, '1'));
+        QVERIFY(e.showslevel());
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.window->datafile, boardwith({{40, '3'}}, '1'));
+    }
+
+    // Without a mouse: Page Down and Up choose the tile, the arrow keys frame a cell, and Space
+    // or Return paints it, each time a stroke of its own.
+    void astrokepaintedbykeys() {
+        editwindow e;
+        const boardview& board = e.window->board();
+        e.choose('2');
+        e.click(5); // a cannon, which does not draw the editor's frame to it
+        e.key(Qt::Key_PageDown);
+        QCOMPARE(e.window->painttype, std::int16_t(3));
+        QCOMPARE(e.window->paintblock().picture().cacheKey(), e.store.pix(3).cacheKey());
+        e.key(Qt::Key_Space); // no frame yet: nothing to paint
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}}, '1'));
+        e.key(Qt::Key_Left);
+        QCOMPARE(board.framedcell(), std::int16_t(0));
+        e.key(Qt::Key_Right);
+        e.key(Qt::Key_Down);
+        QCOMPARE(board.framedcell(), std::int16_t(21));
+        e.key(Qt::Key_Space);
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}, {21, '3'}}, '1'));
+        const boardlook one = look(e);
+        e.key(Qt::Key_PageUp);
+        e.key(Qt::Key_Right);
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}, {21, '3'}, {22, '2'}}, '1'));
+        QVERIFY(e.showstile(21, '3'));
+        QVERIFY(e.showstile(22, '2'));
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(e), one);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.window->datafile, boardwith({{5, '2'}}, '1'));
+        QCOMPARE(board.framedcell(), std::int16_t(22)); // the frame stays where it was
+    }
+
+    void pageupanddownstopattheendsofthepalette() {
+        editwindow e;
+        e.key(Qt::Key_PageUp);
+        QCOMPARE(e.window->painttype, std::int16_t(0));
+        QVERIFY(e.window->paintblock().picture().isNull());
+        for (int i = 0; i < tiles::count + 5; ++i) {
+            e.key(Qt::Key_PageDown);
+        }
+        QCOMPARE(e.window->painttype, std::int16_t(tiles::count - 1));
+        QCOMPARE(e.window->paintblock().picture().cacheKey(), e.store.pix(24).cacheKey());
+        e.key(Qt::Key_PageUp);
+        QCOMPARE(e.window->painttype, std::int16_t(tiles::count - 2));
+    }
+
+    // Space and Return typed into the save dialog are its own, not the board's.
+    void thesavedialogkeepsitskeys() {
+        editwindow e;
+        e.key(Qt::Key_Down); // the frame shows on cell 0
+        e.window->savecommand()->trigger();
+        saveform& dialog = *e.window->savedialog();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTest::keyClicks(dialog.inputtxt(), QStringLiteral("my level"));
+        QTest::keyClick(dialog.inputtxt(), Qt::Key_Return);
+        QCOMPARE(e.messages.texts(), QStringList{"File saved"});
+        QFile saved(e.folder.path(QStringLiteral("levels/my level.dat")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), walls());
+        QCOMPARE(e.window->datafile, walls());
     }
 
     void newaskseverytimeandyesclearstowalls() {
@@ -362,6 +463,38 @@ private slots:
         QCOMPARE(look(e), stroke);
         e.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(look(e), clicked);
+        QVERIFY(e.showslevel());
+    }
+
+    void undogoesbackthelastthousandstrokesandnofurther() {
+        editwindow e;
+        // Three rounds over the board: walls to boxes, boxes to cannons, cannons to boxes.
+        const int strokes = int(boardhistory::mostmoves) + 5;
+        std::vector<std::string> after;
+        char chosen = 0;
+        for (int k = 0; k < strokes; ++k) {
+            const char tile = k / 400 % 2 == 0 ? 'o' : '2';
+            if (tile != chosen) {
+                e.choose(tile);
+                chosen = tile;
+            }
+            e.click(k % 400);
+            after.push_back(e.window->datafile);
+        }
+        for (int k = 0; k < int(boardhistory::mostmoves); ++k) {
+            e.window->undo();
+        }
+        const std::string oldest = after[std::size_t(strokes) - boardhistory::mostmoves - 1];
+        QCOMPARE(e.window->datafile, oldest);
+        QVERIFY(!e.window->changes().canundo());
+        e.window->undo(); // the first five strokes are gone from the history
+        QCOMPARE(e.window->datafile, oldest);
+        QVERIFY(e.showslevel());
+        for (int k = 0; k < int(boardhistory::mostmoves); ++k) {
+            e.window->redo();
+        }
+        QCOMPARE(e.window->datafile, after.back());
+        QVERIFY(!e.window->changes().canredo());
         QVERIFY(e.showslevel());
     }
 

@@ -1,10 +1,17 @@
-// The game's commands by keys alone: undo and redo of moves and of Restart, and the next and
-// previous level.
+// The game's commands by keys alone: undo and redo of moves and of Restart, the next and
+// previous level, the hint, and play without a mouse by the keyboard's frame.
 #include "boardlook.h"
 #include "boards.h"
 #include "gamewindow.h"
+#include "search.h"
+#include "unforeseen.h"
 
+#include <QFile>
+#include <QMenuBar>
 #include <QTest>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -31,6 +38,32 @@ struct keysgame : gamewindow {
         click(cell);
         flyout();
     }
+
+    std::int16_t framed() const { return window->board().framedcell(); }
+
+    // Moves the keyboard's frame, shown already, to a cell by arrow keys alone.
+    void frameto(int cell) {
+        const int columns = cell % 20 - framed() % 20;
+        const int rows = cell / 20 - framed() / 20;
+        for (int i = 0; i < std::abs(columns); ++i) {
+            key(columns < 0 ? Qt::Key_Left : Qt::Key_Right);
+        }
+        for (int i = 0; i < std::abs(rows); ++i) {
+            key(rows < 0 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(framed(), std::int16_t(cell));
+    }
+};
+
+// What a click did, comparable between two games: the level and whether every cell shows it,
+// whether a shot flies and from where, and whether it was a move.
+struct clickeffect {
+    std::string level;
+    bool shown;
+    bool flying;
+    std::int16_t shotpos;
+    bool canundo;
+    bool operator==(const clickeffect&) const = default;
 };
 
 } // namespace
@@ -287,18 +320,28 @@ private slots:
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }
 
+    // The player counts cells by row and column from 1, not by their number 0 to 399.
+    void ahintonabadcodenamesitsrowandcolumn() {
+        keysgame g;
+        g.play(boardwith({{40, '3'}, {45, '6'}, {67, 'A'}})); // "Continue?" is answered Yes
+        g.messages.shown.clear();
+        g.key(Qt::Key_H);
+        QTRY_COMPARE(g.messages.texts(),
+                     QStringList{"No hint. The cell at row 4, column 8 holds \"A\", which is no "
+                                 "tile code."});
+        QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
+    }
+
     void ahintthesearchcannotgivesayswhy() {
         keysgame g;
         g.play(jam);
-        search::result result;
-        result.what = search::result::kind::unforeseen;
-        result.unforeseencell = 42;
-        result.unforeseencode = '0';
+        const search::result result = unforeseen::result();
+        QCOMPARE(result.what, search::result::kind::unforeseen);
         emit const_cast<searchtask&>(g.window->hintsearch()).finished(result);
         QCOMPARE(g.messages.texts(),
-                 QStringList{QStringLiteral("No hint: The search cannot answer: a click changed "
-                                            "cell (3, 3) to \"0\", which it did not foresee "
-                                            "there.")});
+                 QStringList{QStringLiteral("No hint. The search cannot answer: a click changed "
+                                            "the cell at row 2, column 3 to \"0\", which it did "
+                                            "not foresee there.")});
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }
 
@@ -327,6 +370,176 @@ private slots:
         QCoreApplication::processEvents(); // whatever the search posted has arrived
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
         QVERIFY(g.messages.shown.isEmpty());
+    }
+
+    void thefirstarrowkeyshowstheframeonthefirstcannon_data() {
+        QTest::addColumn<std::string>("level"); // empty: the board of start-up, none read
+        QTest::addColumn<Qt::Key>("arrow");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("a fixed cannon first in reading order")
+            << boardwith({{57, '4'}, {130, 'm'}}, '1') << Qt::Key_Left << 57;
+        QTest::newRow("a rail cannon first in reading order")
+            << boardwith({{33, 'l'}, {34, 'i'}, {200, '2'}}) << Qt::Key_Right << 33;
+        QTest::newRow("no cannon: cell 0") << board({"1iii", "0j06"}, '1') << Qt::Key_Up << 0;
+        QTest::newRow("no level read yet: cell 0") << std::string() << Qt::Key_Down << 0;
+    }
+    void thefirstarrowkeyshowstheframeonthefirstcannon() {
+        QFETCH(std::string, level);
+        QFETCH(Qt::Key, arrow);
+        QFETCH(int, cell);
+        keysgame g;
+        if (!level.empty()) {
+            g.play(level);
+        }
+        const boardlook before = g.look();
+        for (Qt::Key click : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            g.key(click); // no frame yet: nothing to click
+        }
+        QCOMPARE(g.framed(), std::int16_t(-1));
+        g.key(arrow);
+        QCOMPARE(g.framed(), std::int16_t(cell));
+        QCOMPARE(g.look(), before); // nothing was clicked, and every cell shows what it showed
+        QVERIFY(!g.flying());
+    }
+
+    void theframeneverleavestheboard_data() {
+        QTest::addColumn<int>("start"); // where a cannon puts it first
+        QTest::addColumn<Qt::Key>("arrow");
+        QTest::addColumn<int>("presses"); // the first only shows the frame
+        QTest::addColumn<int>("end");
+        QTest::newRow("left stops in the first column") << 0 << Qt::Key_Left << 3 << 0;
+        QTest::newRow("up stops in the top row") << 0 << Qt::Key_Up << 3 << 0;
+        QTest::newRow("right stops at the row's end, not in the next row")
+            << 0 << Qt::Key_Right << 30 << 19;
+        QTest::newRow("down stops in the bottom row") << 19 << Qt::Key_Down << 30 << 399;
+        QTest::newRow("right stops at the bottom right corner") << 399 << Qt::Key_Right << 3 << 399;
+        QTest::newRow("down stops at the bottom right corner") << 399 << Qt::Key_Down << 3 << 399;
+        QTest::newRow("left stops at the row's start, not in the row above")
+            << 399 << Qt::Key_Left << 30 << 380;
+        QTest::newRow("up from the bottom stops in the top row") << 380 << Qt::Key_Up << 30 << 0;
+    }
+    void theframeneverleavestheboard() {
+        QFETCH(int, start);
+        QFETCH(Qt::Key, arrow);
+        QFETCH(int, presses);
+        QFETCH(int, end);
+        keysgame g;
+        g.play(boardwith({{start, 'k'}}));
+        for (int i = 0; i < presses; ++i) {
+            g.key(arrow);
+            QVERIFY(g.framed() >= 0 && g.framed() < 400);
+        }
+        QCOMPARE(g.framed(), std::int16_t(end));
+    }
+
+    void alevelwonbykeysalone() {
+        keysgame g;
+        QFile shipped(QStringLiteral(ZARPO_SOURCE_DIR "/levels/LEVEL1.dat"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const std::string level = shipped.readAll().toStdString();
+        const search::result win = search::solve(level);
+        QCOMPARE(win.what, search::result::kind::solved);
+        g.play(level);
+        g.key(Qt::Key_Down);
+        bool space = true;
+        for (const std::int16_t cell : win.clicks) {
+            g.frameto(cell);
+            g.key(space ? Qt::Key_Space : Qt::Key_Return); // both, in turn
+            space = !space;
+            g.flyout();
+        }
+        QVERIFY(g.window->gamewon());
+        QCOMPARE(g.messages.texts(), QStringList{"You Won"});
+    }
+
+    // The same cell clicked with the mouse in one game, by keys in another: the same effect.
+    void spaceandreturnclickacellasthemousedoes_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<Qt::Key>("click");
+        QTest::newRow("Space on a cannon fires it") << 21 << Qt::Key_Space;
+        QTest::newRow("Return on a rail pulls its rail cannon") << 61 << Qt::Key_Return;
+        QTest::newRow("Enter on a wall does nothing") << 0 << Qt::Key_Enter;
+    }
+    void spaceandreturnclickacellasthemousedoes() {
+        QFETCH(int, cell);
+        QFETCH(Qt::Key, click);
+        // Right after the click, and once its shot has flown.
+        const auto effect = [](keysgame& g) {
+            std::vector<clickeffect> seen;
+            for (int stage = 0; stage < 2; ++stage) {
+                seen.push_back({g.window->datafile(), g.showslevel(), g.flying(),
+                                g.window->shot().shotpos, g.window->moves().canundo()});
+                g.flyout();
+            }
+            return seen;
+        };
+        std::vector<clickeffect> bymouse;
+        {
+            keysgame g;
+            g.play(playground);
+            g.click(cell);
+            bymouse = effect(g);
+        }
+        keysgame g;
+        g.play(playground);
+        g.key(Qt::Key_Right);
+        g.frameto(cell);
+        g.key(click);
+        QVERIFY(effect(g) == bymouse);
+        QCOMPARE(bymouse[1].level != playground, cell != 0); // the shot or the pull changed it
+    }
+
+    void theframestaysthroughplayandgoesbackwhenalevelisread() {
+        keysgame g;
+        const std::string second = boardwith({{250, '5'}, {300, '2'}});
+        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), second);
+        g.play(playground);
+        g.window->restart(); // a level read before any arrow key shows no frame
+        QCOMPARE(g.framed(), std::int16_t(-1));
+        g.key(Qt::Key_Down);
+        QCOMPARE(g.framed(), std::int16_t(21));
+        g.frameto(43);
+        g.move(81); // a mouse click, and its shot
+        QCOMPARE(g.framed(), std::int16_t(43));
+        g.move(61); // a rail pull
+        g.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.framed(), std::int16_t(43));
+        g.frameto(81);
+        g.key(Qt::Key_Space);
+        QVERIFY(g.flying());
+        g.key(Qt::Key_Left); // the window is shut while the shot flies: no key moves the frame
+        g.key(Qt::Key_Space);
+        QCOMPARE(g.framed(), std::int16_t(81));
+        g.flyout();
+        g.window->restart();
+        QCOMPARE(g.framed(), std::int16_t(21));
+        g.key(Qt::Key_Right);
+        g.key(Qt::Key_PageDown);
+        QCOMPARE(g.window->datafile(), second);
+        QCOMPARE(g.framed(), std::int16_t(250));
+        g.key(Qt::Key_Up);
+        g.key(Qt::Key_PageUp); // Page Up and Down are still the levels'
+        QCOMPARE(g.window->datafile(), playground);
+        QCOMPARE(g.framed(), std::int16_t(21));
+    }
+
+    // After Alt alone the keyboard walks the menu bar: its arrows and Return stay its own.
+    void themenubarkeepsitskeys() {
+        keysgame g;
+        g.play(playground);
+        g.move(21);
+        QMenuBar* bar = g.window->menuBar();
+        g.key(Qt::Key_Alt);
+        QCOMPARE(bar->activeAction(), g.window->restartcommand());
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), g.window->opencommand());
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QCOMPARE(g.window->datafile(), playground); // Return chose Restart
+        QCOMPARE(g.framed(), std::int16_t(-1));
+        QVERIFY(!bar->activeAction());
+        g.key(Qt::Key_Right); // the board's again
+        QCOMPARE(g.framed(), std::int16_t(21));
     }
 
     void nohintafterawin() {

@@ -1,18 +1,25 @@
 // Files no level editor made, met by the game, the editor and zarposolve: a folder where a
-// level file should be, a file no read gets through, a file that never ends, an empty file, a
-// binary file, a file of megabytes and a name beyond ASCII. Each is read or told of clearly, and
-// nothing else changes.
+// level file should be, a file no read gets through, a device that never ends, named pipes and
+// links, an empty file, a binary file, a file of megabytes, names beyond ASCII, not UTF-8 or of
+// 255 bytes; and saves into links, device nodes, pipes and a full disk. Each is read or told of
+// clearly, and nothing else changes.
 #include "boards.h"
 #include "command.h"
 #include "editwindow.h"
 #include "fileform.h"
+#include "folderlisting.h"
+#include "fulldisk.h"
 #include "gamewindow.h"
 #include "saveform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,10 +31,19 @@
 
 namespace {
 
-enum class unreadable { folder, failingreads, nopermission, endless };
+enum class unreadable {
+    folder,
+    failingreads,
+    nopermission,
+    device,
+    pipe,
+    linktopipe,
+    danglinglink
+};
 
-// Puts something that cannot be read as a level at path, in place of whatever was there.
-void makeunreadable(unreadable kind, const QString& path) {
+// Puts something that cannot be read as a level at relative, in place of whatever was there.
+void makeunreadable(unreadable kind, const testfolder& folder, const QString& relative) {
+    const QString path = folder.path(relative);
     QFile::remove(path);
     switch (kind) {
     case unreadable::folder:
@@ -38,8 +54,20 @@ void makeunreadable(unreadable kind, const QString& path) {
         // fails: the process's own memory at address 0.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         return;
-    case unreadable::endless:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    case unreadable::device:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); // read, it would never end
+        return;
+    case unreadable::pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        return;
+    case unreadable::linktopipe: {
+        const QString pipe = folder.path(QStringLiteral("pipe for ") + QFileInfo(path).fileName());
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        QVERIFY(QFile::link(pipe, path));
+        return;
+    }
+    case unreadable::danglinglink:
+        QVERIFY(QFile::link(folder.path(QStringLiteral("gone.dat")), path));
         return;
     case unreadable::nopermission: {
         QFile file(path);
@@ -63,8 +91,21 @@ void unreadablekinds() {
     QTest::newRow("a folder") << unreadable::folder << "Is a directory";
     QTest::newRow("reads that fail") << unreadable::failingreads << "Input/output error";
     QTest::newRow("no read permission") << unreadable::nopermission << "Permission denied";
-    QTest::newRow("a file that never ends") << unreadable::endless << "File too large";
+    QTest::newRow("a device that never ends")
+        << unreadable::device << "Is a device, not a regular file";
+    QTest::newRow("a named pipe") << unreadable::pipe << "Is a named pipe, not a regular file";
+    QTest::newRow("a link to a named pipe")
+        << unreadable::linktopipe << "Is a named pipe, not a regular file";
+    QTest::newRow("a link to nothing") << unreadable::danglinglink << "No such file or directory";
 }
+
+// A read that waited on a named pipe would hold the test for good: it is ended instead.
+struct watchdog {
+    watchdog() { alarm(120); }
+    ~watchdog() { alarm(0); }
+    watchdog(const watchdog&) = delete;
+    watchdog& operator=(const watchdog&) = delete;
+};
 
 // Won in three clicks on cell 0: two to break the wall, one to shoot into the open exit.
 const std::string level = board({"3000a07", "", "0e0o0d", "", "k0i"});
@@ -128,6 +169,68 @@ void pick(fileform& picker, const QString& name) {
     picker.pickbutton()->click();
 }
 
+// What can stand in a save's way under a level's name.
+enum class intheway { linkoutside, danglinglink, linktonode, node, linktopipe, pipe, folder };
+
+// A device node of the test's own, standing for the same device as /dev/null: were a save to
+// write through it, nothing anywhere would change.
+bool makenode(const QString& path) {
+    return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0644, makedev(1, 3)) == 0;
+}
+
+// Puts it in the way of a save to levels/x.dat, the things linked to in the test's folder.
+void makeintheway(intheway kind, const testfolder& folder) {
+    const QString path = folder.path(QStringLiteral("levels/x.dat"));
+    switch (kind) {
+    case intheway::linkoutside:
+        folder.write(QStringLiteral("notes.txt"), "my notes, no level");
+        QVERIFY(QFile::link(QStringLiteral("../notes.txt"), path)); // as tar unpacks a link
+        return;
+    case intheway::danglinglink:
+        QVERIFY(QFile::link(QStringLiteral("../gone.dat"), path));
+        return;
+    case intheway::linktonode:
+        QVERIFY(makenode(folder.path(QStringLiteral("node"))));
+        QVERIFY(QFile::link(QStringLiteral("../node"), path));
+        return;
+    case intheway::node:
+        QVERIFY(makenode(path));
+        return;
+    case intheway::linktopipe:
+        QCOMPARE(mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe"))).constData(), 0644),
+                 0);
+        QVERIFY(QFile::link(QStringLiteral("../pipe"), path));
+        return;
+    case intheway::pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        return;
+    case intheway::folder:
+        QVERIFY(QDir().mkpath(path));
+        return;
+    }
+}
+
+// Writes a file under a name given as the bytes the folder is to hold.
+void writenamed(const testfolder& folder, const QByteArray& name, const std::string& bytes) {
+    const QByteArray path = QFile::encodeName(folder.path(QStringLiteral("levels"))) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+// Types a name into the editor's save dialog and saves it.
+void saveas(editwindow& e, const QString& name) {
+    e.window->savecommand()->trigger();
+    e.window->savedialog()->inputtxt()->setText(name);
+    e.window->savedialog()->savefile()->click();
+}
+
+std::string contentof(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+}
+
 } // namespace
 
 class tst_hostilefiles : public QObject {
@@ -146,7 +249,8 @@ private slots:
         g.click(0);
         g.flyout();
         const std::string before = g.window->datafile();
-        makeunreadable(kind, g.folder.path(QStringLiteral("levels/LEVEL1.dat")));
+        makeunreadable(kind, g.folder, QStringLiteral("levels/LEVEL1.dat"));
+        const watchdog dog;
         g.window->restart();
         QCOMPARE(g.messages.texts(),
                  QStringList{"The level file levels/LEVEL1.dat cannot be read: " + reason + "."});
@@ -171,7 +275,8 @@ private slots:
         g.window->opencommand()->trigger();
         fileform& picker = *g.window->picker();
         // Listed as a file, then made what it is now before the pick.
-        makeunreadable(kind, g.folder.path(QStringLiteral("levels/other.dat")));
+        makeunreadable(kind, g.folder, QStringLiteral("levels/other.dat"));
+        const watchdog dog;
         pick(picker, QStringLiteral("other.dat"));
         QCOMPARE(g.messages.texts(),
                  QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
@@ -195,7 +300,8 @@ private slots:
         e.click(5);
         const std::string before = e.window->datafile;
         e.window->opencommand()->trigger();
-        makeunreadable(kind, e.folder.path(QStringLiteral("levels/other.dat")));
+        makeunreadable(kind, e.folder, QStringLiteral("levels/other.dat"));
+        const watchdog dog;
         pick(*e.window->picker(), QStringLiteral("other.dat"));
         QCOMPARE(e.messages.texts(),
                  QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
@@ -215,14 +321,15 @@ private slots:
         }
         testfolder folder;
         folder.writelevel(QStringLiteral("good.dat"), board({"30000007"}));
-        makeunreadable(kind, folder.path(QStringLiteral("levels/bad.dat")));
+        makeunreadable(kind, folder, QStringLiteral("levels/bad.dat"));
+        const watchdog dog;
         const std::string said =
             "zarposolve: levels/bad.dat cannot be read: " + reason.toStdString() + "\n";
 
         const solved both = solve({"levels/bad.dat", "levels/good.dat"});
         QCOMPARE(both.status, 2);
         QCOMPARE(both.err, said);
-        QCOMPARE(both.out, std::string("levels/good.dat: solvable in 1 clicks: 0\n"));
+        QCOMPARE(both.out, std::string("levels/good.dat: solvable in 1 click: 0\n"));
 
         const solved played = solve({"--play", "0", "levels/bad.dat"});
         QCOMPARE(played.status, 2);
@@ -382,6 +489,179 @@ private slots:
         e.window->opencommand()->trigger();
         pick(*e.window->picker(), QStringLiteral("\u00e9t\u00e9 \u2603.dat"));
         QCOMPARE(e.window->datafile, level);
+    }
+    void asaveneverwritesthroughwhatisnoregularfile_data() {
+        QTest::addColumn<intheway>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("rootonly");
+        QTest::newRow("a link to a file outside levels")
+            << intheway::linkoutside << "a symbolic link" << false;
+        QTest::newRow("a link to nothing") << intheway::danglinglink << "a symbolic link" << false;
+        QTest::newRow("a link to a device node")
+            << intheway::linktonode << "a symbolic link" << true;
+        QTest::newRow("a device node") << intheway::node << "a device" << true;
+        QTest::newRow("a link to a named pipe")
+            << intheway::linktopipe << "a symbolic link" << false;
+        QTest::newRow("a named pipe") << intheway::pipe << "a named pipe" << false;
+        QTest::newRow("a folder") << intheway::folder << "a folder" << false;
+    }
+    void asaveneverwritesthroughwhatisnoregularfile() {
+        QFETCH(intheway, kind);
+        QFETCH(QString, what);
+        QFETCH(bool, rootonly);
+        if (rootonly && geteuid() != 0) {
+            QSKIP("only root makes a device node");
+        }
+        editwindow e;
+        e.window->datafile = level;
+        makeintheway(kind, e.folder);
+        const QStringList before = folderlisting(e.folder.path(QString()));
+        const watchdog dog; // a pipe opened for writing would wait for a reader
+        saveas(e, QStringLiteral("x"));
+        QCOMPARE(e.messages.texts(),
+                 QStringList{"The level file levels/x.dat cannot be saved: it is " + what +
+                             ", and a save replaces only a regular file. Nothing was written."});
+        QVERIFY(!e.messages.shown[0].question); // refused before "Overwrite?"
+        QVERIFY(!e.messages.ended());
+        QVERIFY(e.window->savedialog()->isVisible());
+        QCOMPARE(e.window->savedialog()->inputtxt()->text(), QStringLiteral("x"));
+        QCOMPARE(folderlisting(e.folder.path(QString())), before);
+    }
+
+    void asaveonafulldisktellsitandkeepstheolderlevel_data() {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("over an older level") << true;
+        QTest::newRow("a first save") << false;
+    }
+    void asaveonafulldisktellsitandkeepstheolderlevel() {
+        QFETCH(bool, older);
+        editwindow e;
+        e.window->datafile = level;
+        fulldisk disk(e.folder.path(QStringLiteral("levels")));
+        if (!disk.whynot().isEmpty()) {
+            QSKIP(qPrintable(disk.whynot()));
+        }
+        if (older) {
+            e.folder.writelevel(QStringLiteral("x.dat"), std::string(400, '1'));
+        }
+        QVERIFY(disk.fill());
+        const QStringList before = folderlisting(e.folder.path(QString()));
+        const QStringList outside =
+            folderlisting(e.folder.path(QString()), QStringLiteral("levels"));
+        saveas(e, QStringLiteral("x"));
+        QStringList told{"The level file levels/x.dat cannot be saved: No space left on device."};
+        if (older) {
+            told.prepend(QStringLiteral("File already exists. Overwrite?"));
+        }
+        QCOMPARE(e.messages.texts(), told);
+        QVERIFY(!e.messages.ended());
+        QVERIFY(e.window->savedialog()->isVisible());
+        // The older level whole, and no file of the save's own left behind, hidden or not.
+        QCOMPARE(folderlisting(e.folder.path(QString())), before);
+
+        disk.makeroom();
+        e.window->savedialog()->savefile()->click();
+        QCOMPARE(e.messages.texts().last(), QStringLiteral("File saved"));
+        QCOMPARE(contentof(e.folder.path(QStringLiteral("levels/x.dat"))), level);
+        QCOMPARE(folderlisting(e.folder.path(QString()), QStringLiteral("levels")), outside);
+    }
+
+    void alinktoalevelelsewherestillopens() {
+        gamewindow g;
+        g.folder.write(QStringLiteral("elsewhere.dat"), level);
+        QVERIFY(QFile::link(QStringLiteral("../elsewhere.dat"),
+                            g.folder.path(QStringLiteral("levels/LEVEL1.dat"))));
+        g.window->restart();
+        QVERIFY(g.messages.shown.isEmpty());
+        QCOMPARE(g.window->datafile(), level);
+
+        editwindow e;
+        e.folder.write(QStringLiteral("elsewhere.dat"), level);
+        QVERIFY(QFile::link(QStringLiteral("../elsewhere.dat"),
+                            e.folder.path(QStringLiteral("levels/linked.dat"))));
+        e.window->opencommand()->trigger();
+        pick(*e.window->picker(), QStringLiteral("linked.dat"));
+        QCOMPARE(e.window->datafile, level);
+
+        const solved said = solve({"levels/linked.dat"});
+        QCOMPARE(said.out, std::string("levels/linked.dat: solvable in 3 clicks: 0 0 0\n"));
+    }
+
+    void anameofanybytesopensandpagedowngoeson_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("a name that is not UTF-8") << QByteArray("B \xff\xfe level.dat");
+        QTest::newRow("a name of 255 bytes, the most a folder takes")
+            << QByteArray("B") + QByteArray(250, 'x') + QByteArray(".dat");
+    }
+    void anameofanybytesopensandpagedowngoeson() {
+        QFETCH(QByteArray, name);
+        const QString shown = QFile::decodeName(name); // with replacement characters
+        gamewindow g;
+        g.folder.writelevel(QStringLiteral("A.dat"), std::string(400, '1'));
+        writenamed(g.folder, name, level);
+        g.folder.writelevel(QStringLiteral("C.dat"), std::string(400, '2'));
+        g.window->opencommand()->trigger();
+        pick(*g.window->picker(), QStringLiteral("A.dat"));
+        g.key(Qt::Key_PageDown);
+        QVERIFY(g.messages.shown.isEmpty());
+        QCOMPARE(g.window->datafile(), level);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/") + shown);
+        g.click(0);
+        g.flyout();
+        g.window->restart(); // reads it again by its bytes
+        QCOMPARE(g.window->datafile(), level);
+        g.key(Qt::Key_PageDown);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/C.dat"));
+        g.key(Qt::Key_PageUp);
+        g.key(Qt::Key_PageUp);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/A.dat"));
+        pick(*g.window->picker(), shown);
+        QCOMPARE(g.window->datafile(), level);
+        QVERIFY(g.messages.shown.isEmpty());
+
+        editwindow e;
+        writenamed(e.folder, name, level);
+        e.window->opencommand()->trigger();
+        pick(*e.window->picker(), shown);
+        QVERIFY(e.messages.shown.isEmpty());
+        QCOMPARE(e.window->datafile, level);
+
+        const std::string path = "levels/" + name.toStdString();
+        const solved said = solve({path});
+        QCOMPARE(said.out, path + ": solvable in 3 clicks: 0 0 0\n");
+    }
+
+    void apicturethatisnoregularfileistoldwithoutwaiting_data() {
+        QTest::addColumn<unreadable>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a named pipe") << unreadable::pipe << "Is a named pipe, not a regular file";
+        QTest::newRow("a link to a named pipe")
+            << unreadable::linktopipe << "Is a named pipe, not a regular file";
+        QTest::newRow("a device") << unreadable::device << "Is a device, not a regular file";
+        QTest::newRow("a folder") << unreadable::folder << "Is a directory";
+    }
+    void apicturethatisnoregularfileistoldwithoutwaiting() {
+        QFETCH(unreadable, kind);
+        QFETCH(QString, reason);
+        gamewindow g;
+        g.play(level);
+        makeunreadable(kind, g.folder, QStringLiteral("pictures/shot.gif"));
+        const watchdog dog;
+        g.click(0); // the shot's picture is read at the first tick
+        g.flyout();
+        QCOMPARE(g.messages.texts(),
+                 QStringList{"The picture pictures/shot.gif cannot be loaded: " + reason + "."});
+        QVERIFY(!g.flying());
+        QVERIFY(!g.messages.ended());
+
+        makeunreadable(kind, g.folder, QStringLiteral("pictures/wall.gif"));
+        fakemessenger messages;
+        storepixform store;
+        QVERIFY(!store.addpictures(messages));
+        QCOMPARE(messages.texts(),
+                 QStringList{"The picture pictures/wall.gif cannot be loaded: " + reason +
+                             ".\nThe board cannot be shown without it."});
+        QVERIFY(messages.ended());
     }
 };
 

@@ -4,6 +4,12 @@
 #include "levelwriter.h"
 #include "testfolder.h"
 
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -27,6 +33,45 @@ std::string rowsjoined(const std::string& level, const std::string& separator) {
 }
 
 const std::string sample = board({"11111", "13006", "1abco", "1ghijk", "1lmns78"}, '1');
+
+QStringList everyentry(const testfolder& folder) {
+    return QDir(folder.path(QStringLiteral("levels")))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+enum class ending { killed, finished, failed, untraceable };
+
+// Writes level to path in a child process that is killed at its stop-th system call, on
+// the way in or on the way out; finished when the write was done before that.
+ending killedsave(int stop, const QString& path, const std::string& level) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(3);
+        }
+        raise(SIGSTOP);
+        _exit(levelfile::writelevel(path, level).ok ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) {
+        return ending::untraceable;
+    }
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    for (int stops = 0;;) {
+        ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
+        if (waitpid(pid, &status, 0) != pid) {
+            return ending::untraceable;
+        }
+        if (WIFEXITED(status)) {
+            return WEXITSTATUS(status) == 0 ? ending::finished : ending::failed;
+        }
+        if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) && ++stops == stop) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return ending::killed;
+        }
+    }
+}
 
 } // namespace
 
@@ -69,8 +114,9 @@ private slots:
                                         << "No such file or directory";
         QTest::newRow("a folder is no level file") << "levels"
                                                    << "Is a directory";
-        QTest::newRow("a file that never ends") << "/dev/zero"
-                                                << "File too large";
+        QTest::newRow("a device is no level file, though it never ends") << "/dev/zero"
+                                                                         << "Is a device, not a "
+                                                                            "regular file";
     }
     void readingafailurenamesthesystemsreason() {
         QFETCH(QString, path);
@@ -135,6 +181,83 @@ private slots:
         const QDir levels(folder.path(QStringLiteral("levels")));
         QCOMPARE(levels.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"new.dat", "old.dat"}));
+    }
+
+    void asavekilledatanysystemcallleavesonelevelwholeandnothingmorelisted() {
+        testfolder folder;
+        const std::string older(900, 'a');
+        int stop = 1;
+        for (;; ++stop) {
+            folder.writelevel(QStringLiteral("x.dat"), older);
+            const ending end = killedsave(stop, QStringLiteral("levels/x.dat"), sample);
+            if (end == ending::untraceable) {
+                QSKIP("no system call of a child can be stopped here (ptrace)");
+            }
+            QVERIFY(end != ending::failed);
+            const std::string now = read(QStringLiteral("levels/x.dat"));
+            QVERIFY2(now == older || now == sample, now.c_str());
+            // Whatever a kill left behind, the level list shows the level and nothing else.
+            const auto listed = levelfile::listlevels();
+            QVERIFY(listed.ok);
+            QCOMPARE(listed.names, std::vector<std::string>{"x.dat"});
+            if (end == ending::finished) {
+                QCOMPARE(now, sample);
+                break;
+            }
+            QVERIFY(stop < 10000);
+        }
+        QVERIFY2(stop > 8, "the save was killed at every one of its system calls");
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/x.dat"), sample).ok);
+        for (const QString& name : everyentry(folder)) {
+            QVERIFY2(name == QStringLiteral("x.dat") || name.startsWith(u'.'), qPrintable(name));
+        }
+    }
+
+    void writingreplacesnothingbutaregularfile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link to a file") << "link"
+                                          << "Is a symbolic link, not a regular file";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "Is a named pipe, not a regular file";
+    }
+    void writingreplacesnothingbutaregularfile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        testfolder folder;
+        folder.write(QStringLiteral("notes.txt"), "notes");
+        const QString path = folder.path(QStringLiteral("levels/x.dat"));
+        if (kind == QStringLiteral("link")) {
+            QVERIFY(QFile::link(QStringLiteral("../notes.txt"), path));
+        } else {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        }
+        const auto w = levelfile::writelevel(QStringLiteral("levels/x.dat"), sample);
+        QVERIFY(!w.ok);
+        QCOMPARE(w.error, reason);
+        QCOMPARE(read(QStringLiteral("notes.txt")), std::string("notes"));
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == QStringLiteral("link"));
+        QCOMPARE(everyentry(folder), QStringList{"x.dat"});
+    }
+
+    void writingkeepsthepermissionsofthefileitreplaces() {
+        testfolder folder;
+        folder.writelevel(QStringLiteral("x.dat"), std::string(900, 'a'));
+        const auto modeof = [&](const char* relative) {
+            struct stat info {};
+            const QByteArray path = QFile::encodeName(folder.path(QString::fromLatin1(relative)));
+            return stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+        };
+        QCOMPARE(chmod(QFile::encodeName(folder.path(QStringLiteral("levels/x.dat"))), 0640), 0);
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/x.dat"), sample).ok);
+        QCOMPARE(modeof("levels/x.dat"), mode_t(0640));
+        QCOMPARE(read(QStringLiteral("levels/x.dat")), sample);
+
+        // A new file gets what any program makes: read and write for all, less the umask.
+        const mode_t mask = umask(022);
+        QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), sample).ok);
+        umask(mask);
+        QCOMPARE(modeof("levels/new.dat"), mode_t(0644));
     }
 
     void writingoverafolderfailsandleavesit() {

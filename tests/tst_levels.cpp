@@ -8,6 +8,8 @@
 #include "tiles.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -80,6 +82,37 @@ QString joined(const std::vector<std::string>& lines) {
         all << QString::fromStdString(line);
     }
     return all.join(QStringLiteral("; "));
+}
+
+bool hasrow(const std::string& file) {
+    return std::any_of(levelpars.begin(), levelpars.end(),
+                       [&](const levelpar& row) { return row.file == file; });
+}
+
+// What is wrong with a folder of levels against the table: a level of the table that is
+// missing or not 400 tile codes, or a file named as our levels are, LEVELn.dat, that has no
+// row. Any other file is a level of the player's own and passes.
+QStringList shippedsetfaults(const QString& path) {
+    QStringList faults;
+    const QDir folder(path);
+    for (const levelpar& row : levelpars) {
+        const QString name = qname(row.file);
+        const auto read = levelfile::readlevel(folder.filePath(name).toStdString());
+        if (!read.ok) {
+            faults << name + QStringLiteral(" cannot be read: ") +
+                          QString::fromStdString(read.error);
+        } else if (read.level.size() != 400 ||
+                   !std::all_of(read.level.begin(), read.level.end(), tiles::istilecode)) {
+            faults << name + QStringLiteral(" is not 400 tile codes");
+        }
+    }
+    static const QRegularExpression ours(QStringLiteral("^LEVEL[0-9]+\\.dat$"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (ours.match(name).hasMatch() && !hasrow(name.toStdString())) {
+            faults << name + QStringLiteral(" has no row in levelpars.h");
+        }
+    }
+    return faults;
 }
 
 } // namespace
@@ -178,18 +211,64 @@ private slots:
         }
     }
 
-    void everyfileinlevelsisashippedlevel() {
-        const QDir folder(QStringLiteral(ZARPO_SOURCE_DIR "/levels"));
-        const QStringList names = folder.entryList(QDir::Files);
-        for (const QString& name : names) {
-            const std::string file = name.toStdString();
-            QVERIFY2(std::any_of(levelpars.begin(), levelpars.end(),
-                                 [&](const levelpar& row) { return row.file == file; }),
-                     qPrintable(name + " has no row in levelpars.h"));
-            const auto read = levelfile::readlevel(folder.filePath(name).toStdString());
-            QVERIFY2(read.ok && read.level.size() == 400, qPrintable(name));
+    void levelsholdsthelevelsofthetable() {
+        QCOMPARE(shippedsetfaults(QStringLiteral(ZARPO_SOURCE_DIR "/levels")), QStringList());
+    }
+
+    // The install copies the levels whose names it reads from the table's file.
+    void theinstallshipsthelevelsofthetable() {
+        QStringList rows;
+        for (const levelpar& row : levelpars) {
+            rows << qname(row.file);
         }
-        QCOMPARE(std::size_t(names.size()), levelpars.size());
+        QStringList installed = QStringLiteral(ZARPO_INSTALLED_LEVELS).split(u',');
+        installed.sort();
+        rows.sort();
+        QCOMPARE(installed, rows);
+    }
+
+    // A copy of the table's levels with one change each: what the test above would say of it.
+    // (A file added replaces one of the same name.)
+    void ourlevelsaretheonesinthetable_data() {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("faults");
+        const QByteArray walls(400, '1');
+        QTest::newRow("a level the player saved in levels/ passes")
+            << QString() << "newbie.dat" << walls << QStringList();
+        QTest::newRow("so does one of any content, under any other name")
+            << QString() << "LEVEL99.dat.dat" << QByteArray("not a level") << QStringList();
+        QTest::newRow("a LEVELn.dat with no row fails")
+            << QString() << "LEVEL99.dat" << walls
+            << QStringList{"LEVEL99.dat has no row in levelpars.h"};
+        QTest::newRow("a level of the table that is gone fails")
+            << "LEVEL5.dat" << QString() << QByteArray()
+            << QStringList{"LEVEL5.dat cannot be read: No such file or directory"};
+        QTest::newRow("a level of the table that is short fails")
+            << QString() << "LEVEL7.dat" << QByteArray(399, '1')
+            << QStringList{"LEVEL7.dat is not 400 tile codes"};
+    }
+    void ourlevelsaretheonesinthetable() {
+        QFETCH(QString, removed);
+        QFETCH(QString, added);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, faults);
+        QTemporaryDir copy;
+        const QDir source(QStringLiteral(ZARPO_SOURCE_DIR "/levels"));
+        for (const levelpar& row : levelpars) {
+            const QString name = qname(row.file);
+            QVERIFY(QFile::copy(source.filePath(name), copy.filePath(name)));
+        }
+        if (!removed.isEmpty()) {
+            QVERIFY(QFile::remove(copy.filePath(removed)));
+        }
+        if (!added.isEmpty()) {
+            QFile file(copy.filePath(added));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), qint64(content.size()));
+        }
+        QCOMPARE(shippedsetfaults(copy.path()), faults);
     }
 };
 

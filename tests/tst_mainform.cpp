@@ -2,6 +2,7 @@
 // player sees it.
 #include "boards.h"
 #include "gamewindow.h"
+#include "windowpresses.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -347,6 +348,36 @@ private slots:
         QTest::mouseRelease(&b, Qt::LeftButton, {}, b.cellcentre(1));
         QVERIFY(!g.flying());
         QCOMPARE(g.window->datafile(), board({"1kii1"}, '1'));
+    }
+
+    // Two cannons side by side, the second pressed a quarter of a second after the first, the
+    // presses 2 px either side of their shared edge: Qt makes a double-click of it.
+    void aquicksecondpressfiresonlyonanothercell_data() {
+        QTest::addColumn<int>("x"); // of the second press; the first is at 150, in cell 45
+        QTest::addColumn<bool>("fires");
+        QTest::newRow("on the neighbouring cannon it fires that one") << 154 << true;
+        QTest::newRow("on the same cannon it is a double-click, no click") << 148 << false;
+    }
+    void aquicksecondpressfiresonlyonanothercell() {
+        QFETCH(int, x);
+        QFETCH(bool, fires);
+        gamewindow g;
+        g.play(boardwith({{45, '2'}, {46, '2'}}));
+        boardview& b = g.window->board();
+        QCOMPARE(b.cellrect(46).left(), 152);
+        const int y = b.cellcentre(45).y();
+        windowpresses presses(b);
+        presses.press({150, y}, 0);
+        presses.release({150, y}, 60);
+        QVERIFY(g.flying());
+        g.flyout();
+        presses.press({x, y}, 250);
+        presses.release({x, y}, 310);
+        QCOMPARE(presses.doubleclicks, 1);
+        QCOMPARE(g.flying(), fires);
+        if (fires) {
+            QCOMPARE(g.window->shot().shotpos, std::int16_t(46));
+        }
     }
 
     void abadcodeinthewayofashotendstheprogram() {

@@ -30,6 +30,10 @@ struct saving : editwindow {
         saveform& dialog = *window->savedialog();
         dialog.inputtxt()->setText(name);
         if (enter) {
+            // Typed keys go to the active window, as the dialog is once it shows (the window
+            // system makes it so a moment later); while the editor is still active, its Return
+            // clicks the board.
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             QTest::keyClick(dialog.inputtxt(), Qt::Key_Return);
         } else {
             dialog.savefile()->click();
@@ -210,6 +214,42 @@ private slots:
         QCOMPARE(QDir(s.folder.path(QString())).entryList(QDir::Files), QStringList());
     }
 
+    void anameuptothelongestsavesagainandagain_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("bytes");
+        // The file name with ".dat" and a temporary suffix of eight must fit in 255 bytes.
+        QTest::newRow("243 bytes") << QString(243, u'n') << 243;
+        QTest::newRow("243 bytes, most letters of two") << QString(121, u'\u00e9') + u'n' << 243;
+        QTest::newRow("244 bytes") << QString(244, u'n') << 244;
+        QTest::newRow("244 bytes, letters of two") << QString(122, u'\u00e9') << 244;
+    }
+    void anameuptothelongestsavesagainandagain() {
+        QFETCH(QString, typed);
+        QFETCH(int, bytes);
+        saving s;
+        saveform& d = s.open();
+        s.saveas(typed);
+        if (bytes > 243) {
+            QCOMPARE(s.messages.texts(),
+                     QStringList{QStringLiteral("The name cannot be used: it takes %1 bytes, and a "
+                                                "level name can take at most 243, so that the "
+                                                "file name with \".dat\" and the save's temporary "
+                                                "suffix fits in the folder.")
+                                     .arg(bytes)});
+            QVERIFY(d.isVisible());
+            QVERIFY(s.levelfolder().isEmpty());
+            return;
+        }
+        QCOMPARE(s.messages.texts(), QStringList{"File saved"});
+        s.open();
+        s.window->datafile = std::string(400, '1');
+        s.saveas(typed); // asked, answered Yes
+        QCOMPARE(s.messages.texts(),
+                 (QStringList{"File saved", "File already exists. Overwrite?", "File saved"}));
+        QCOMPARE(s.levelfolder(), QStringList{typed + QStringLiteral(".dat")});
+        QCOMPARE(s.file(typed + QStringLiteral(".dat")), std::string(400, '1'));
+    }
+
     void afailedsaveistoldandtheeditorgoeson() {
         saving s;
         saveform& d = s.open();
@@ -229,10 +269,10 @@ private slots:
         saving s;
         QVERIFY(QDir().mkpath(s.folder.path(QStringLiteral("levels/taken.dat"))));
         saveform& d = s.open();
-        s.saveas(QStringLiteral("taken")); // asked, answered Yes
-        QCOMPARE(s.messages.shown.size(), 2);
-        QVERIFY(s.messages.shown[1].text.startsWith(
-            QStringLiteral("The level file levels/taken.dat cannot be saved: ")));
+        s.saveas(QStringLiteral("taken")); // refused before any question
+        QCOMPARE(s.messages.texts(),
+                 QStringList{"The level file levels/taken.dat cannot be saved: it is a folder, "
+                             "and a save replaces only a regular file. Nothing was written."});
         QVERIFY(d.isVisible());
         QVERIFY(QFileInfo(s.folder.path(QStringLiteral("levels/taken.dat"))).isDir());
     }

@@ -7,6 +7,7 @@
 #include "rules.h"
 #include "search.h"
 #include "tiles.h"
+#include "unforeseen.h"
 
 #include <QTest>
 
@@ -317,11 +318,7 @@ private slots:
         std::string level = drawn({"", "3    6"});
         const std::int16_t wall = at(1, 2);
         level[std::size_t(wall)] = tile;
-        rules::hittable blind = rules::hits;
-        for (rules::hitrule& rule : blind[static_cast<unsigned char>(forgotten)]) {
-            rule.becomes = 0;
-        }
-        const search::layout lay(level, blind);
+        const search::layout lay = unforeseen::blindto(level, forgotten);
         QVERIFY(!lay.canhold(wall, code));
         for (const unsigned n : {1u, 3u}) {
             const search::result res = search::solve(lay, threads(n));

@@ -1,15 +1,27 @@
 // zarposolve's command line: the lines it prints for each level file and its exit status,
-// bad files among good ones, replays with --play, and the usage.
+// bad files among good ones, replays with --play, the usage and what is wrong with a command
+// line; and the program itself, with results it cannot write and under a memory limit.
 #include "boards.h"
 #include "command.h"
+#include "fulldisk.h"
 #include "statsprint.h"
 #include "testfolder.h"
+#include "unforeseen.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -41,7 +53,72 @@ QString rowsof(const std::string& level) {
     return text;
 }
 
+enum class output { file, devfull, fulldisk, closed };
+
+struct child {
+    int status = -1; // the exit status, or 128 + the signal that ended it
+    QByteArray out;  // what it wrote to a file of its own
+    QByteArray err;
+};
+
+// Runs zarposolve in the working folder, its standard output as where says (a file of its
+// own, /dev/full, a file on the full disk in disk/, or closed), under a limit of its address
+// space if one is given.
+child runprogram(const QStringList& args, output where, rlim_t addressspace = RLIM_INFINITY) {
+    const QByteArray outpath = where == output::devfull    ? QByteArray("/dev/full")
+                               : where == output::fulldisk ? QByteArray("disk/out.txt")
+                                                           : QByteArray("out.txt");
+    const QByteArray errpath("err.txt");
+    std::vector<QByteArray> words{QByteArray(ZARPOSOLVE)};
+    for (const QString& a : args) {
+        words.push_back(a.toUtf8());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& w : words) {
+        argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec.
+        const int err = ::open(errpath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, STDERR_FILENO);
+        if (where == output::closed) {
+            close(STDOUT_FILENO);
+        } else {
+            const int out = ::open(outpath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, STDOUT_FILENO);
+        }
+        const rlimit limit{addressspace, addressspace};
+        if (addressspace != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limit) != 0) {
+            _exit(99);
+        }
+        execv(argv[0], argv.data());
+        _exit(98);
+    }
+    child c;
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+        return c;
+    }
+    c.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    QFile errfile(QString::fromLatin1(errpath));
+    if (errfile.open(QIODevice::ReadOnly)) {
+        c.err = errfile.readAll();
+    }
+    if (where == output::file) {
+        QFile outfile(QString::fromLatin1(outpath));
+        if (outfile.open(QIODevice::ReadOnly)) {
+            c.out = outfile.readAll();
+        }
+    }
+    return c;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(output)
 
 class tst_solvecommand : public QObject {
     Q_OBJECT
@@ -54,6 +131,8 @@ private slots:
         folder = std::make_unique<testfolder>();
         // Open the exit at cell 47, then win through it.
         folder->writelevel(QStringLiteral("open.dat"), drawn({"", "", "3      6"}));
+        // One shot into the open exit at cell 47.
+        folder->writelevel(QStringLiteral("oneshot.dat"), drawn({"", "", "3      7"}));
         // The rail cannon at 103 must be pulled to 105, under the exit at 45.
         folder->writelevel(QStringLiteral("rail.dat"), drawn({"", "", "     6", "", "", "   kii"}));
         // A box in the way, to be pushed up by the cannon below it first.
@@ -71,22 +150,27 @@ private slots:
         // An open exit a click away, and a box another cannon can push.
         folder->writelevel(QStringLiteral("onclick.dat"),
                            drawn({"", "", "", "3  7", "", "4", "", "o"}));
+        // Cannons that turn one another and boxes, with no exit: more boards than any memory.
+        std::string huge;
+        for (int i = 0; i < 400; ++i) {
+            const int k = i * 7919 % 13;
+            huge += k < 3 ? "2345"[i * 31 % 4] : k == 3 ? 'o' : '0';
+        }
+        folder->writelevel(QStringLiteral("huge.dat"), huge);
     }
     void cleanupTestCase() { folder.reset(); }
 
     // The search gives no answer when a click changes a cell in a way it has no room for:
     // zarposolve says so, with the cell, and fails.
     void anunforeseenchangeisafailure() {
-        search::result res;
-        res.what = search::result::kind::unforeseen;
-        res.unforeseencell = 42;
-        res.unforeseencode = '0';
+        const search::result res = unforeseen::result();
+        QCOMPARE(res.what, search::result::kind::unforeseen);
         std::ostringstream out;
         std::ostringstream err;
         QCOMPARE(search::report("level.dat", res, out, err), 2);
         QVERIFY(out.str().empty());
         QCOMPARE(QString::fromStdString(err.str()),
-                 QStringLiteral("zarposolve: level.dat: a click changed cell 42 to '0', which the "
+                 QStringLiteral("zarposolve: level.dat: a click changed cell 22 to '0', which the "
                                 "search did not foresee there; it gives no answer rather than a "
                                 "wrong one\n"));
     }
@@ -97,6 +181,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("solvable: the clicks of a shortest win")
             << QStringList{"levels/open.dat"} << "levels/open.dat: solvable in 2 clicks: 40 40\n"
+            << 0;
+        QTest::newRow("one click")
+            << QStringList{"levels/oneshot.dat"} << "levels/oneshot.dat: solvable in 1 click: 40\n"
             << 0;
         QTest::newRow("a rail pull first") << QStringList{"levels/rail.dat"}
                                            << "levels/rail.dat: solvable in 3 clicks: 105 105 105\n"
@@ -213,37 +300,149 @@ private slots:
 
     void wrongcommandlines_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("err"); // after the usage, if anything
-        QTest::newRow("nothing") << QStringList{} << "";
-        QTest::newRow("an unknown option") << QStringList{"--fast", "levels/open.dat"} << "";
-        QTest::newRow("a limit with no number") << QStringList{"--max-boards"} << "";
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("usage"); // whether the usage follows what was told
+        const QString open = QStringLiteral("levels/open.dat");
+        QTest::newRow("nothing") << QStringList{} << "zarposolve: no level file given\n" << true;
+        QTest::newRow("an unknown option")
+            << QStringList{"--bogus", open} << "zarposolve: unknown option --bogus\n"
+            << true;
+        QTest::newRow("an unknown short option")
+            << QStringList{"-x", open} << "zarposolve: unknown option -x\n"
+            << true;
+        QTest::newRow("a limit with no number")
+            << QStringList{"--max-boards"} << "zarposolve: --max-boards needs a number of boards\n"
+            << true;
+        QTest::newRow("an equals sign and no number")
+            << QStringList{"--max-boards=", open}
+            << "zarposolve: --max-boards needs a number of boards\n"
+            << true;
         QTest::newRow("a limit of no boards")
-            << QStringList{"--max-boards", "0", "levels/open.dat"} << "";
+            << QStringList{"--max-boards", "0", open}
+            << "zarposolve: --max-boards: 0 is not a positive whole number\n"
+            << true;
+        QTest::newRow("a negative limit")
+            << QStringList{"--max-boards", "-1", open}
+            << "zarposolve: --max-boards: -1 is not a positive whole number\n"
+            << true;
         QTest::newRow("a limit that is no number")
-            << QStringList{"--max-boards", "many", "levels/open.dat"} << "";
-        QTest::newRow("a limit and no level") << QStringList{"--max-boards", "10"} << "";
-        QTest::newRow("play with no clicks and no level") << QStringList{"--play"} << "";
-        QTest::newRow("play with no level") << QStringList{"--play", "1 2"} << "";
-        QTest::newRow("play with two levels")
-            << QStringList{"--play", "1", "levels/open.dat", "levels/rail.dat"} << "";
+            << QStringList{"--max-boards=many", open}
+            << "zarposolve: --max-boards: many is not a positive whole number\n"
+            << true;
+        QTest::newRow("a limit and no level")
+            << QStringList{"--max-boards", "10"} << "zarposolve: no level file given\n"
+            << true;
+        QTest::newRow("play with no clicks and no level")
+            << QStringList{"--play"} << "zarposolve: --play needs the clicks to play\n"
+            << true;
+        QTest::newRow("play with no level")
+            << QStringList{"--play", "1 2"} << "zarposolve: no level file given\n"
+            << true;
+        QTest::newRow("play with two levels") << QStringList{"--play", "1", open, "levels/rail.dat"}
+                                              << "zarposolve: --play plays one level file, not 2\n"
+                                              << true;
+        QTest::newRow("play given twice, not the last taken")
+            << QStringList{"--play", "40", "--play", "40 40", open}
+            << "zarposolve: --play is given twice: it plays one line of clicks\n"
+            << true;
+        QTest::newRow("json without stats")
+            << QStringList{"--json", open} << "zarposolve: --json goes with --stats\n"
+            << true;
+        QTest::newRow("stats and play at once")
+            << QStringList{"--stats", "--play", "40", open}
+            << "zarposolve: --stats and --play do not go together\n"
+            << true;
+        QTest::newRow("stats with no level")
+            << QStringList{"--stats"} << "zarposolve: no level file given\n"
+            << true;
         QTest::newRow("play a cell off the board")
-            << QStringList{"--play", "40 400", "levels/open.dat"}
-            << "zarposolve: 400 is no cell: clicks are cells 0 to 399\n";
+            << QStringList{"--play", "40 400", open}
+            << "zarposolve: 400 is no cell: clicks are cells 0 to 399\n"
+            << false;
         QTest::newRow("play a click that is no number")
-            << QStringList{"--play", "40,40", "levels/open.dat"}
-            << "zarposolve: 40,40 is no cell: clicks are cells 0 to 399\n";
+            << QStringList{"--play", "40,40", open}
+            << "zarposolve: 40,40 is no cell: clicks are cells 0 to 399\n"
+            << false;
     }
     void wrongcommandlines() {
         QFETCH(QStringList, args);
-        QFETCH(QString, err);
+        QFETCH(QString, told);
+        QFETCH(bool, usage);
         const ran r = run(args);
         QCOMPARE(r.status, 2);
         QCOMPARE(r.out, QString());
-        if (err.isEmpty()) {
-            QVERIFY2(r.err.startsWith(usagestart), qPrintable(r.err));
-        } else {
-            QCOMPARE(r.err, err);
+        QCOMPARE(r.err, told + (usage ? run({"--help"}).out : QString()));
+    }
+
+    void alimitabovethemostiscapped_data() {
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("above the most") << "2000000001";
+        QTest::newRow("beyond any number the machine holds") << "99999999999999999999999";
+    }
+    void alimitabovethemostiscapped() {
+        QFETCH(QString, limit);
+        const ran r = run({"--max-boards", limit, "levels/open.dat"});
+        QCOMPARE(r.err, "zarposolve: --max-boards: " + limit +
+                            " is more than a search keeps; capped at 2000000000\n");
+        QCOMPARE(r.out, QStringLiteral("levels/open.dat: solvable in 2 clicks: 40 40\n"));
+        QCOMPARE(r.status, 0);
+    }
+
+    // The program itself, its results to a place that takes no more.
+    void resultsthatcannotbewrittenfailtheprogram_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<output>("where");
+        QTest::addColumn<QString>("reason");
+        const QStringList solving{"levels/open.dat", "levels/rail.dat"};
+        const QString full = QStringLiteral("No space left on device");
+        QTest::newRow("solving, to /dev/full") << solving << output::devfull << full;
+        QTest::newRow("playing, to /dev/full")
+            << QStringList{"--play", "40 40", "levels/open.dat"} << output::devfull << full;
+        QTest::newRow("the usage, to /dev/full")
+            << QStringList{"--help"} << output::devfull << full;
+        QTest::newRow("solving, to a full disk") << solving << output::fulldisk << full;
+        QTest::newRow("solving, with standard output closed")
+            << solving << output::closed << "Bad file descriptor";
+    }
+    void resultsthatcannotbewrittenfailtheprogram() {
+        QFETCH(QStringList, args);
+        QFETCH(output, where);
+        QFETCH(QString, reason);
+        std::optional<fulldisk> disk;
+        if (where == output::fulldisk) {
+            QVERIFY(QDir().mkpath(folder->path(QStringLiteral("disk"))));
+            disk.emplace(folder->path(QStringLiteral("disk")));
+            if (!disk->whynot().isEmpty()) {
+                QSKIP(qPrintable(disk->whynot()));
+            }
+            QVERIFY(disk->fill());
         }
+        const child c = runprogram(args, where);
+        QCOMPARE(c.err, "zarposolve: the results cannot be written: " + reason.toUtf8() + "\n");
+        QCOMPARE(c.status, 2);
+    }
+
+    void underamemorylimitalevelgivesupandthenextissolved() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("a sanitized program cannot run under a limit of its address space");
+#endif
+        // Room for the program and each search thread's stack and heap, but not for the boards
+        // of a level that reaches more boards than fit in memory.
+        const rlim_t mib = 1 << 20;
+        const rlim_t limit =
+            512 * mib + std::max(1u, std::thread::hardware_concurrency()) * 80 * mib;
+        const child c =
+            runprogram({"--max-boards", "2000000000", "levels/huge.dat", "levels/open.dat"},
+                       output::file, limit);
+        QCOMPARE(c.err, QByteArray());
+        QVERIFY2(QRegularExpression(QStringLiteral("^levels/huge.dat: gave up after [1-9][0-9]* "
+                                                   "boards: out of memory\n"
+                                                   "levels/open.dat: solvable in 2 clicks: 40 "
+                                                   "40\n$"))
+                     .match(QString::fromUtf8(c.out))
+                     .hasMatch(),
+                 c.out.constData());
+        QCOMPARE(c.status, 1);
     }
 
     void statsprintablockoffiguresforeachfile() {
@@ -388,7 +587,7 @@ private slots:
     void statsonbadinput_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err"); // empty: the usage
+        QTest::addColumn<QString>("err");
         QTest::newRow("a character that is no tile code, among good files")
             << QStringList{"--stats", "--json", "levels/bad.dat", "levels/stuck.dat"}
             << "{\"file\":\"levels/stuck.dat\",\"par\":null,\"win\":[],\"boards\":1,"
@@ -404,11 +603,6 @@ private slots:
             << "zarposolve: levels/none.dat cannot be read: No such file or directory\n";
         QTest::newRow("a folder") << QStringList{"--stats", "levels"} << QString()
                                   << "zarposolve: levels cannot be read: Is a directory\n";
-        QTest::newRow("json without stats")
-            << QStringList{"--json", "levels/open.dat"} << QString() << QString();
-        QTest::newRow("stats and play at once")
-            << QStringList{"--stats", "--play", "40", "levels/open.dat"} << QString() << QString();
-        QTest::newRow("stats with no level") << QStringList{"--stats"} << QString() << QString();
     }
     void statsonbadinput() {
         QFETCH(QStringList, args);
@@ -417,11 +611,7 @@ private slots:
         const ran r = run(args);
         QCOMPARE(r.status, 2);
         QCOMPARE(r.out, out);
-        if (err.isEmpty()) {
-            QVERIFY2(r.err.startsWith(usagestart), qPrintable(r.err));
-        } else {
-            QCOMPARE(r.err, err);
-        }
+        QCOMPARE(r.err, err);
     }
 
     void helpprintstheusage() {

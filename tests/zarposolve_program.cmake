@@ -1,6 +1,6 @@
 # Runs the zarposolve program itself: cmake -DSOLVER=... -DWORK=... -P zarposolve_program.cmake
-# Checks its exit statuses, and that the usage goes to stderr on a wrong command line and to
-# stdout on --help.
+# Checks its exit statuses, and that the usage goes to stderr after what is wrong with a wrong
+# command line, and to stdout on --help.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -21,8 +21,8 @@ file(WRITE ${WORK}/open.dat "${before}30000006${after}")
 string(REPEAT "0" 400 empty)
 file(WRITE ${WORK}/empty.dat "${empty}")
 
-check("" 2 "^$" "^usage: zarposolve ")
-check("--nonsense;open.dat" 2 "^$" "^usage: zarposolve ")
+check("" 2 "^$" "^zarposolve: no level file given\nusage: zarposolve ")
+check("--nonsense;open.dat" 2 "^$" "^zarposolve: unknown option --nonsense\nusage: zarposolve ")
 check("--help" 0 "^usage: zarposolve " "^$")
 check("open.dat" 0 "^open.dat: solvable in 2 clicks: 40 40\n$" "^$")
 check("open.dat;empty.dat" 1 "^open.dat: solvable in 2 clicks: 40 40\nempty.dat: unsolvable\n$"
@@ -40,6 +40,6 @@ check("folder.dat;open.dat" 2 "^open.dat: solvable" "^zarposolve: folder.dat can
 check("failingreads.dat;open.dat" 2 "^open.dat: solvable"
       "^zarposolve: failingreads.dat cannot be read: Input/output error\n$")
 check("endless.dat;open.dat" 2 "^open.dat: solvable"
-      "^zarposolve: endless.dat cannot be read: File too large\n$")
+      "^zarposolve: endless.dat cannot be read: Is a device, not a regular file\n$")
 check("zero.dat;open.dat" 2 "^open.dat: solvable" "zero.dat: cell 0 is missing")
 check("Nível ñ.dat" 0 "^Nível ñ.dat: solvable in 2 clicks: 40 40\n$" "^$")

@@ -25,9 +25,8 @@ if [ -z "$compiler" ] ||
     exit 0
 fi
 
-cmake -S . -B "$folder" -DZARPO_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
-cmake --build "$folder" -j"$(nproc)"
+tools/build.sh "$folder" -DZARPO_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 
 rm -rf "$folder/seeds"
 "$folder/tests/fuzz/fuzz_seeds" levels "$folder/seeds"
