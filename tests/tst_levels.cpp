@@ -37,20 +37,6 @@ std::string readshipped(std::string_view file) {
     return read.ok ? read.level : std::string();
 }
 
-// Under the sanitizers the figures of every level, dead wood above all, take minutes: there
-// the levels are only solved at their pars, and the gates are left to the optimised build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool figuresaredear = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool figuresaredear = true;
-#else
-constexpr bool figuresaredear = false;
-#endif
-#else
-constexpr bool figuresaredear = false;
-#endif
-
 // The gates every shipped level and the set fail, by the level's file name ("" for the set),
 // worked out once for all the rows that ask.
 const std::map<std::string, std::vector<std::string>>& failedgates() {
@@ -149,9 +135,6 @@ private slots:
         }
     }
     void everylevelpassesthegatesofitskind() {
-        if (figuresaredear) {
-            QSKIP("the figures of the whole set are left to the optimised build");
-        }
         QFETCH(QString, name);
         const auto& failed = failedgates();
         const auto found = failed.find(name.toStdString());
@@ -162,9 +145,6 @@ private slots:
     // Together the levels rise in par and fall in the chance of a random win, use every tile
     // where it does something, and are not all drawn in one room.
     void thesetpassesthegatesofaset() {
-        if (figuresaredear) {
-            QSKIP("the figures of the whole set are left to the optimised build");
-        }
         const auto& failed = failedgates();
         const auto found = failed.find(std::string());
         QVERIFY2(found == failed.end(),
