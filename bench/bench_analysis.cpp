@@ -126,8 +126,8 @@ int main() {
                                 : std::string(levelpars[std::size_t(x.level)].file).c_str(),
                     x.gate.c_str(), x.why.c_str());
     }
-    std::printf("shipped levels: %zu analysed in %.0f ms, median of 3 (goal: under 1000 ms)\n",
-                texts.size(), median(all));
+    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
+           std::to_string(texts.size()) + " levels", 0);
 
     // The cores this process may run on, which may be fewer than the machine has.
     cpu_set_t cores;
@@ -144,10 +144,16 @@ int main() {
         const quality::figures f = analysis.analyse(level);
         for (const bool deadwood : {false, true}) {
             const throughput t = analysespersecond(level, deadwood, threads);
-            std::printf("%s, %ld boards, %s dead wood: %.0f analyses per second on one thread, "
-                        "%.0f on %u threads (goal up to 2,000 boards: 100 a thread)\n",
-                        name.c_str(), f.boards, deadwood ? "with" : "without", t.perthread, t.all,
-                        threads);
+            const std::string what = name + ", " + std::to_string(f.boards) + " boards, " +
+                                     (deadwood ? "with" : "without") +
+                                     " dead wood, analyses per second on one thread";
+            const std::string more =
+                shownumber(t.all, 0) + " on " + std::to_string(threads) + " threads";
+            if (f.boards <= 2000) {
+                figure(what, t.perthread, "", atleast(100), more, 0);
+            } else {
+                std::printf("%s: %.0f; %s\n", what.c_str(), t.perthread, more.c_str());
+            }
         }
     }
     return 0;

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -114,10 +115,15 @@ int main() {
         }
         const double one = persecond(b.found, 1, s, lim);
         const double all = persecond(b.found, machine, s, lim);
-        std::printf("graphs of %s boards: %.0f candidates judged per second on 1 thread, %.0f on "
-                    "%u threads (%zu candidates%s)\n",
-                    b.name, one, all, machine, b.found.size(),
-                    b.least == 1 ? "; goal: 100 or more per thread" : "");
+        const std::string what = std::string("graphs of ") + b.name +
+                                 " boards, candidates judged per second on 1 thread";
+        const std::string more = shownumber(all, 0) + " on " + std::to_string(machine) +
+                                 " threads; " + std::to_string(b.found.size()) + " candidates";
+        if (b.least == 1) {
+            figure(what, one, "", atleast(100), more, 0);
+        } else {
+            std::printf("%s: %.0f; %s\n", what.c_str(), one, more.c_str());
+        }
     }
 
     // Whole runs: new rooms and changes, most of them dropped at the first probe.

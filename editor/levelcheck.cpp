@@ -104,7 +104,8 @@ QString levelcheck::figurestext(const quality::figures& f) {
             cells << cellname(cell);
         }
         lines << QStringLiteral("Dead wood: %1")
-                     .arg(cells.isEmpty() ? QStringLiteral("none") : cells.join(u' '));
+                     .arg(cells.isEmpty() ? QStringLiteral("none")
+                                          : cells.join(QStringLiteral("; ")));
     }
     return lines.join(u'\n');
 }

@@ -73,7 +73,7 @@ private slots:
         e.key(Qt::Key_F5);
         QTRY_COMPARE(e.messages.shown.size(), 1);
         QCOMPARE(e.messages.shown[0].text,
-                 "Solvable in 1 click: (3, 6)\n"
+                 "Solvable in 1 click: row 3, column 6\n"
                  "\n"
                  "Boards: 2, every one the level can reach\n"
                  "Dead share: 50% of the boards can no longer be won\n"
@@ -82,7 +82,7 @@ private slots:
                  "Random wins: 50% within 3 clicks, each move alike; 50% within 10 clicks, a "
                  "piece picked first\n"
                  "Runs of one click in the win: 1\n"
-                 "Dead wood: (2, 1) (2, 5)");
+                 "Dead wood: row 2, column 1; row 2, column 5");
     }
 
     // Figures the small boards above cannot show: the limit, and families beyond counting.
@@ -96,11 +96,12 @@ private slots:
             << int(kind::gaveup) << false << false << "Gave up after 5000000 boards";
         QTest::newRow("won before the limit: the win, and why no more")
             << int(kind::solved) << false << false
-            << "Solvable in 2 clicks: (1, 1) (1, 2)\n\nBoards: 5000000 seen before the limit; "
+            << "Solvable in 2 clicks: row 1, column 1; row 1, column 2\n\nBoards: 5000000 seen "
+               "before the limit; "
                "the other figures need every board the level can reach";
         QTest::newRow("families past counting")
             << int(kind::solved) << true << true
-            << "Solvable in 2 clicks: (1, 1) (1, 2)\n\n"
+            << "Solvable in 2 clicks: row 1, column 1; row 1, column 2\n\n"
                "Boards: 5000000, every one the level can reach\n"
                "Dead share: 12.5% of the boards can no longer be won\n"
                "Wins in 2 clicks: 18446744073709551615, in 10000 families or more\n"
