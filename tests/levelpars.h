@@ -33,9 +33,11 @@ inline constexpr std::array levelpars{
     levelpar{"LEVEL7.dat", 5, levelkind::tutorial,
              "a mirror hit on its back is pushed: walk it into the line, not past it", "e",
              "203 203", ""},
-    levelpar{"LEVEL8.dat", 6, levelkind::tutorial,
-             "pull the rail cannon under the cannon it must turn; the box goes aside, not down",
-             "ik", "168", ""},
+    levelpar{
+        "LEVEL8.dat", 7, levelkind::tutorial,
+        "the up rail cannon turns the cannon that shoves the box aside; only then may the down "
+        "one fire",
+        "ikl", "168 168", ""},
     levelpar{"LEVEL9.dat", 6, levelkind::tutorial,
              "clear the box with one rail cannon, shoot with the other; leave the mirror alone",
              "jmn", "203 203", ""},
