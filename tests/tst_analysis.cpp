@@ -403,9 +403,9 @@ private slots:
         // Room for the start board only, yet the open exit is one click away.
         QTest::newRow("a win on the layer that filled the limit")
             << drawn({"", "3  7", "", "4"}) << 1L;
-        // A shipped level of 120 boards, cut short and seen whole.
+        // A shipped level of 720 boards, cut short and seen whole.
         const auto eight = levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/LEVEL8.dat").level;
-        for (const long limit : {30L, 100L, 119L, 120L}) {
+        for (const long limit : {30L, 100L, 719L, 720L}) {
             QTest::newRow(("LEVEL8, " + std::to_string(limit)).c_str()) << eight << limit;
         }
     }
