@@ -4,36 +4,25 @@
 
 #include "quietmessenger.h"
 #include "storepixform.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "testfolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 struct benchfolder {
-    QTemporaryDir folder;
+    testfolder folder;
     quietmessenger messages;
     storepixform store;
 
     // Writes level as levels/<name> and fills the store.
     benchfolder(const QString& name, const std::string& level) {
-        QDir().mkpath(folder.filePath(QStringLiteral("levels")));
-        QDir().mkpath(folder.filePath(QStringLiteral("pictures")));
-        const QDir pictures(QStringLiteral(ZARPO_SOURCE_DIR "/pictures"));
-        for (const QString& picture : pictures.entryList(QDir::Files)) {
-            QFile::copy(pictures.filePath(picture),
-                        folder.filePath(QStringLiteral("pictures/") + picture));
+        if (!folder.ready()) {
+            fail("cannot make the working folder");
         }
-        QDir::setCurrent(folder.path());
-        QFile file(QStringLiteral("levels/") + name);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(level.data(), qint64(level.size())) != qint64(level.size())) {
+        if (!folder.writelevel(name, level)) {
             fail("cannot write the level");
         }
-        file.close();
         if (!store.addpictures(messages)) {
             fail("cannot load the pictures");
         }

@@ -67,7 +67,7 @@ private slots:
         if (content.isEmpty()) {
             QVERIFY(folder.remove(path));
         } else {
-            folder.write(path, content.toStdString());
+            QVERIFY(folder.write(path, content.toStdString()));
         }
         fakemessenger messages;
         storepixform store;

@@ -1,17 +1,16 @@
 // zarposolve --play and the game window, fed the same clicks on the same random boards, must
 // leave the same board: shots, pushes, turns and rail pulls all happen the same way in both.
 // Every cell must stay one of the tile codes, and the board 400 cells long.
-#include "command.h"
 #include "gamewindow.h"
 #include "rulebook.h"
 #include "tiles.h"
+#include "zarposolverun.h"
 
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,7 +97,7 @@ private slots:
                                      .arg(QString::fromStdString(clicktext(clicks)),
                                           QString::fromStdString(printed(start, false)));
 
-            g.play(start);
+            QVERIFY(g.play(start));
             for (const int cell : clicks) {
                 const std::string before = g.window->datafile();
                 g.click(cell);
@@ -111,13 +110,11 @@ private slots:
 
             const std::string file =
                 g.folder.path(QStringLiteral("levels/LEVEL1.dat")).toStdString();
-            std::ostringstream out;
-            std::ostringstream err;
-            search::solvecommand({"--play", clicktext(clicks), file}, out, err, false);
-            QVERIFY2(err.str().empty(), qPrintable(what + QString::fromStdString(err.str())));
-            QVERIFY2(out.str() == game,
+            const zarposolverun played = runzarposolve({"--play", clicktext(clicks), file});
+            QVERIFY2(played.err.empty(), qPrintable(what + QString::fromStdString(played.err)));
+            QVERIFY2(played.out == game,
                      qPrintable(what + QStringLiteral("zarposolve --play:\n") +
-                                QString::fromStdString(out.str()) + QStringLiteral("the game:\n") +
+                                QString::fromStdString(played.out) + QStringLiteral("the game:\n") +
                                 QString::fromStdString(game)));
 
             if (seed % everynthbyprogram == 0) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "fakemessenger.h"
+#include "fileform.h"
+#include "filepicking.h"
 #include "storepixform.h"
 #include "testfolder.h"
 #include "tiles.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -17,7 +20,9 @@ template <class Window> struct testwindow {
     storepixform store;
     std::unique_ptr<Window> window;
 
+    // The window is made even where a check here fails, so that the test fails, not crashes.
     explicit testwindow(const QString& programtitle) : messages(programtitle) {
+        QVERIFY(folder.ready());
         QVERIFY(store.addpictures(messages));
         window = std::make_unique<Window>(store, messages);
         window->show();
@@ -29,6 +34,24 @@ template <class Window> struct testwindow {
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window.get(), key, modifiers);
+    }
+
+    // Triggers the window's Open: the picker it shows, or null, having said why, when none
+    // shows.
+    fileform* openpicker() {
+        window->opencommand()->trigger();
+        fileform* picker = window->picker();
+        if (!picker || !picker->isVisible()) {
+            qWarning("Open shows no picker");
+            return nullptr;
+        }
+        return picker;
+    }
+
+    // Open, then a pick of the listed name as a user makes it.
+    [[nodiscard]] bool openandpick(const QString& name) {
+        fileform* picker = openpicker();
+        return picker && pick(*picker, name);
     }
 
     const QPixmap& shown(int cell) const { return window->board().picture(std::int16_t(cell)); }
