@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(g.look(), before); // the cell keeps its picture under the frame
         QVERIFY(g.messages.shown.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(g.window->board().markedcell(), std::int16_t(-1),
-                                  mainform::hintmilliseconds * 3);
+                                  gamehint::framemilliseconds * 3);
         g.move(41);
         g.key(Qt::Key_H);
         QTRY_COMPARE(g.window->board().markedcell(), std::int16_t(41));
