@@ -1,6 +1,6 @@
 #include "boardview.h"
 
-#include "boardcolours.h"
+#include "boardstyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,9 +104,9 @@ void boardview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int span = geometry.pitch * 19 + geometry.cellsize;
     const QRect board(geometry.origin, QSize(span, span));
-    painter.setPen(boardcolours::edge);
+    painter.setPen(boardstyle::edge);
     painter.drawRect(board.adjusted(-1, -1, 0, 0));
-    painter.fillRect(board, boardcolours::floor);
+    painter.fillRect(board, boardstyle::floor);
     // Cells are drawn in index order, so each cell's right and lower neighbours lie on top
     // of its last column and row.
     for (std::int16_t i = 0; i < 400; ++i) {
@@ -123,7 +123,7 @@ void boardview::paintEvent(QPaintEvent* event) {
     }
     if (marked >= 0) {
         // Two pixels wide, inside the cell, so the picture still shows in the middle.
-        painter.setPen(QPen(boardcolours::mark, 2));
+        painter.setPen(QPen(boardstyle::mark, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(cellrect(marked)).adjusted(1, 1, -1, -1));
     }
@@ -137,8 +137,8 @@ void boardview::paintEvent(QPaintEvent* event) {
             for (const int y : {r.top(), r.bottom() + 1 - arm}) {
                 const int sidex = x == r.left() ? x : x + arm - thick;
                 const int sidey = y == r.top() ? y : y + arm - thick;
-                painter.fillRect(QRect(x, sidey, arm, thick), boardcolours::keyframe);
-                painter.fillRect(QRect(sidex, y, thick, arm), boardcolours::keyframe);
+                painter.fillRect(QRect(x, sidey, arm, thick), boardstyle::keyframe);
+                painter.fillRect(QRect(sidex, y, thick, arm), boardstyle::keyframe);
             }
         }
     }

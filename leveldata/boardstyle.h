@@ -5,9 +5,9 @@
 
 #include <QColor>
 
-namespace boardcolours {
+namespace boardstyle {
 inline const QColor floor(0xd9, 0xcf, 0xb8);
 inline const QColor edge(0x6b, 0x5e, 0x48);
 inline const QColor mark(0xff, 0xd0, 0x20);     // the frame of a hinted cell
 inline const QColor keyframe(0xff, 0x30, 0xd0); // the corners of the keyboard's frame
-} // namespace boardcolours
+} // namespace boardstyle
