@@ -5,6 +5,7 @@
 #include "quietmessenger.h"
 #include "storepixform.h"
 #include "testfolder.h"
+#include "tiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,7 @@ struct benchfolder {
 inline std::string fulllevel() {
     const std::string codes = "12345678abcdefghijklmnos";
     std::string level;
-    for (std::size_t i = 0; i < 400; ++i) {
+    for (std::size_t i = 0; i < std::size_t(tiles::cells); ++i) {
         level += codes[i % codes.size()];
     }
     return level;

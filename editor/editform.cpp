@@ -1,5 +1,6 @@
 #include "editform.h"
 
+#include "boardstyle.h"
 #include "boardview.h"
 #include "busypointer.h"
 #include "fileform.h"
@@ -27,7 +28,10 @@ namespace {
 
 // Palette entry k: 13 down the left column, 12 down the right one, a cell pitch apart.
 QRect paletteplace(int k) {
-    return k < 13 ? QRect(8, 24 * k, 25, 25) : QRect(32, 24 * (k - 13), 25, 25);
+    using boardstyle::cellsize;
+    using boardstyle::pitch;
+    return k < 13 ? QRect(8, pitch * k, cellsize, cellsize)
+                  : QRect(8 + pitch, pitch * (k - 13), cellsize, cellsize);
 }
 
 } // namespace

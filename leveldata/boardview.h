@@ -3,6 +3,9 @@
 // held mouse button presses on and passes over; shows a hint's mark and the keyboard's frame.
 #pragma once
 
+#include "boardstyle.h"
+#include "tiles.h"
+
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -20,10 +23,12 @@ public:
         int cellsize;  // a cell is one pixel larger than the pitch: neighbours overlap
         bool stretch;  // pictures stretched to the cell, or shown at their own size
     };
-    static constexpr layout gamelayout{QPoint(8, 8), 24, 25, false};
-    static constexpr layout editorlayout{QPoint(72, 0), 24, 25, true};
+    static constexpr layout gamelayout{QPoint(8, 8), boardstyle::pitch, boardstyle::cellsize,
+                                       false};
+    static constexpr layout editorlayout{QPoint(72, 0), boardstyle::pitch, boardstyle::cellsize,
+                                         true};
 
-    using picturelist = std::array<QPixmap, 400>;
+    using picturelist = std::array<QPixmap, tiles::cells>;
 
     explicit boardview(const layout& cells, QWidget* parent = nullptr);
 
@@ -74,6 +79,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // From the top-left corner of cell 0 to the bottom-right one of the last cell.
+    QSize boardsize() const;
+
     layout geometry;
     picturelist pictures;
     std::int16_t marked = -1;

@@ -1,9 +1,13 @@
 #include "searchtask.h"
 
+#include "tiles.h"
+
 #include <QThread>
 
 QString cellname(std::int16_t cell) {
-    return QStringLiteral("row %1, column %2").arg(cell / 20 + 1).arg(cell % 20 + 1);
+    return QStringLiteral("row %1, column %2")
+        .arg(tiles::rowof(cell) + 1)
+        .arg(tiles::columnof(cell) + 1);
 }
 
 QString badcellmessage(const search::result& result) {

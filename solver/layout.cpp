@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include "rules.h"
+#include "splitmix64.h"
 #include "tiles.h"
 
 #include <bit>
@@ -37,9 +38,9 @@ constexpr mask clickcodes = [] {
 // each rule of the rule book that writes a code is applied wherever the codes it needs may
 // be, until nothing more can be added. The rules are applied more often than play can (a
 // shot from every direction, a rail cannon to any cell of its rail), never less.
-std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittable& hits) {
-    std::array<mask, 400> can{};
-    for (int p = 0; p < 400; ++p) {
+std::array<mask, tiles::cells> reachablecodes(std::string_view level, const rules::hittable& hits) {
+    std::array<mask, tiles::cells> can{};
+    for (int p = 0; p < tiles::cells; ++p) {
         can[std::size_t(p)] = bit(level[std::size_t(p)]);
     }
     // Codes a hit never changes, such as the floor's and the wall's: no rule starts there.
@@ -61,7 +62,7 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
             }
         };
         mask anywhere = 0;
-        for (std::int16_t p = 0; p < 400; ++p) {
+        for (std::int16_t p = 0; p < tiles::cells; ++p) {
             anywhere |= can[std::size_t(p)];
             forcodes(can[std::size_t(p)] & ~inert, [&](char tile) {
                 for (std::uint8_t d = 0; d < 4; ++d) {
@@ -85,7 +86,7 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
             if (!(anywhere & bit(r.code)) || !cannons) {
                 continue;
             }
-            for (std::int16_t p = 0; p < 400; ++p) {
+            for (std::int16_t p = 0; p < tiles::cells; ++p) {
                 const mask m = can[std::size_t(p)];
                 if (m & bit(r.code)) {
                     add(p, cannons);
@@ -99,13 +100,6 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
     return can;
 }
 
-constexpr std::uint64_t splitmix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 } // namespace
 
 const std::array<std::uint8_t, 256> layout::codeslots = [] {
@@ -116,12 +110,13 @@ const std::array<std::uint8_t, 256> layout::codeslots = [] {
     return s;
 }();
 
-layout::layout(std::string_view level, const rules::hittable& hits) : first(level.substr(0, 400)) {
+layout::layout(std::string_view level, const rules::hittable& hits)
+    : first(level.substr(0, tiles::cells)) {
     reachable = reachablecodes(first, hits);
     cellfield.fill(-1);
     unsigned word = 0;
     unsigned shift = 0;
-    for (std::int16_t p = 0; p < 400; ++p) {
+    for (std::int16_t p = 0; p < tiles::cells; ++p) {
         const mask m = reachable[std::size_t(p)];
         if (m & clickcodes) {
             clicks.push_back(p);
@@ -157,11 +152,11 @@ layout::layout(std::string_view level, const rules::hittable& hits) : first(leve
 }
 
 // Fixed keys, made once: the same board hashes the same way in every search.
-const std::array<std::uint64_t, 400 * 32> layout::keys = [] {
-    std::array<std::uint64_t, 400 * 32> made{};
+const std::array<std::uint64_t, tiles::cells* 32> layout::keys = [] {
+    std::array<std::uint64_t, tiles::cells * 32> made{};
     std::uint64_t state = 0x5a52504f;
     for (std::uint64_t& k : made) {
-        k = splitmix(state);
+        k = splitmix64(state);
     }
     return made;
 }();

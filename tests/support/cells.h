@@ -9,7 +9,7 @@
 
 // The cell at a row and a column, both from 0.
 constexpr int at(int row, int column) {
-    return row * tiles::columns + column;
+    return tiles::cellat(row, column);
 }
 
 // Any list of cells, for QCOMPARE.

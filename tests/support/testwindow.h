@@ -59,9 +59,9 @@ template <class Window> struct testwindow {
     bool showstile(int cell, char code) const {
         return shown(cell).cacheKey() == store.pix(*tiles::slotof(code)).cacheKey();
     }
-    // Whether each of the first 400 cells of level shows the tile its code names.
+    // Whether each cell of level shows the tile its code names.
     bool showslevel(const std::string& level) const {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < tiles::cells; ++i) {
             const char code = level[std::size_t(i)];
             if (code == '0' ? !blank(i) : !showstile(i, code)) {
                 return false;
