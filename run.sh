@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game (./run.sh), the editor (./run.sh zarpoedit) or the
-# solver (./run.sh zarposolve ARGS...) from the repository root, where levels/ and pictures/
-# are. Installs only what playing needs; ./test.sh adds what the tests need.
+# Sets up, builds and starts the game (./run.sh), the editor (./run.sh zarpoedit), the
+# solver (./run.sh zarposolve ARGS...) or the generator (./run.sh zarpogen ARGS...) from the
+# repository root, where levels/ and pictures/ are. Installs only what playing needs;
+# ./test.sh adds what the tests need.
 set -euo pipefail
 cd "$(dirname "$0")"
 case "${1:-zarpo}" in
-zarpo | zarpoedit | zarposolve) ;;
+zarpo | zarpoedit | zarposolve | zarpogen) ;;
 *)
-    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...]" >&2
+    echo "usage: ./run.sh [zarpo|zarpoedit|zarposolve ARGS...|zarpogen ARGS...]" >&2
     exit 2
     ;;
 esac
@@ -19,5 +20,9 @@ zarpoedit) exec build/editor/zarpoedit ;;
 zarposolve)
     shift
     exec build/solver/zarposolve "$@"
+    ;;
+zarpogen)
+    shift
+    exec build/generator/zarpogen "$@"
     ;;
 esac

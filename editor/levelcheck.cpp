@@ -22,7 +22,7 @@ levelcheck::levelcheck(QWidget& editor, messenger& messages) : editor(editor), m
     quiet.setSingleShot(true);
     quiet.setInterval(quietmilliseconds);
     connect(&quiet, &QTimer::timeout, this, &levelcheck::showprogress);
-    connect(&search, &searchtask::finished, this, &levelcheck::finished);
+    connect(&search, &searchtask::analysed, this, &levelcheck::finished);
     connect(&search, &searchtask::progressed, this, [this](long seen, int) {
         boards = seen;
         if (progress) {
@@ -61,6 +61,61 @@ QString levelcheck::answertext(const search::result& result) {
     return {};
 }
 
+QString levelcheck::figurestext(const quality::figures& f) {
+    using kind = search::result::kind;
+    if (f.what == kind::badcode || f.what == kind::unforeseen || f.what == kind::cancelled) {
+        return {};
+    }
+    QStringList lines;
+    if (!f.complete && !f.par) {
+        return {}; // the answer says the search gave up
+    }
+    if (!f.complete) {
+        lines << QStringLiteral("Boards: %1 seen before the limit; the other figures need every "
+                                "board the level can reach")
+                     .arg(f.boards);
+        return lines.join(u'\n');
+    }
+    const auto percent = [](double share) { return QString::number(share * 100, 'g', 4) + u'%'; };
+    lines << QStringLiteral("Boards: %1, every one the level can reach").arg(f.boards);
+    lines
+        << QStringLiteral("Dead share: %1 of the boards can no longer be won").arg(percent(f.dead));
+    if (f.par) {
+        const int par = *f.par;
+        lines << QStringLiteral("Wins in %1 %2: %3, in %4 %5%6")
+                     .arg(par)
+                     .arg(par == 1 ? QStringLiteral("click") : QStringLiteral("clicks"))
+                     .arg(f.wins)
+                     .arg(f.families)
+                     .arg(f.families == 1 ? QStringLiteral("family") : QStringLiteral("families"))
+                     .arg(f.familiescapped ? QStringLiteral(" or more") : QString());
+        lines << QStringLiteral("Traps along the win: %1").arg(f.traps);
+        lines << QStringLiteral("Random wins: %1 within %2 clicks, each move alike; %3 within "
+                                "%4 clicks, a piece picked first")
+                     .arg(percent(f.random3))
+                     .arg(3 * par)
+                     .arg(percent(f.random10))
+                     .arg(10 * par);
+        lines << QStringLiteral("Runs of one click in the win: %1").arg(f.runs);
+    }
+    if (f.deadwood) {
+        QStringList cells;
+        for (const std::int16_t cell : *f.deadwood) {
+            cells << cellname(cell);
+        }
+        lines << QStringLiteral("Dead wood: %1")
+                     .arg(cells.isEmpty() ? QStringLiteral("none")
+                                          : cells.join(QStringLiteral("; ")));
+    }
+    return lines.join(u'\n');
+}
+
+QString levelcheck::checktext(const quality::figures& f) {
+    const QString figures = figurestext(f);
+    return answertext(quality::answer(f)) +
+           (figures.isEmpty() ? QString() : QStringLiteral("\n\n") + figures);
+}
+
 void levelcheck::run(const std::string& level) {
     if (running()) {
         return;
@@ -69,7 +124,7 @@ void levelcheck::run(const std::string& level) {
     editor.setEnabled(false);
     boards = 0;
     quiet.start();
-    search.start(level);
+    search.analyse(level);
 }
 
 void levelcheck::showprogress() {
@@ -102,7 +157,7 @@ void levelcheck::end() {
     editor.setEnabled(true);
 }
 
-void levelcheck::finished(const search::result& result) {
+void levelcheck::finished(const quality::figures& figures) {
     end();
-    messages.tell(answertext(result), checktitle);
+    messages.tell(checktext(figures), checktitle);
 }

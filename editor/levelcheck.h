@@ -1,7 +1,7 @@
-// The editor's Check: whether the board as painted can be won, and in how few clicks, found
-// by the solver's search off the event thread. The editor is disabled while the check runs;
-// past half a second a progress dialog shows the boards seen, and its Cancel stops the
-// search at once and changes nothing.
+// The editor's Check: whether the board as painted can be won, and in how few clicks, and
+// below that the figures of its whole graph of boards, found by the analysis off the event
+// thread. The editor is disabled while the check runs; past half a second a progress dialog
+// shows the boards seen, and its Cancel stops the analysis at once and changes nothing.
 #pragma once
 
 #include "searchtask.h"
@@ -32,11 +32,15 @@ public:
     // Shown once the check has run for half a second; null before.
     QProgressDialog* progressdialog() const { return progress.get(); }
 
-    // The answer for the user, as the message box shows it.
+    // The answer for the user, the first line of the message box.
     static QString answertext(const search::result& result);
+    // The figures below it; none for a level with a bad cell.
+    static QString figurestext(const quality::figures& figures);
+    // The whole message.
+    static QString checktext(const quality::figures& figures);
 
 private:
-    void finished(const search::result& result);
+    void finished(const quality::figures& figures);
     void showprogress();
     void end();
 

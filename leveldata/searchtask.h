@@ -1,8 +1,9 @@
-// The search for the fewest clicks that win, run off the window's event thread: the game's
-// hint and the editor's Check. One search at a time; starting another, or cancelling, stops
-// the one that runs and drops its answer.
+// The search for the fewest clicks that win, or the analysis of a level's whole graph, run
+// off the window's event thread: the game's hint and the editor's Check. One at a time;
+// starting another, or cancelling, stops the one that runs and drops its answer.
 #pragma once
 
+#include "analysis.h"
 #include "search.h"
 
 #include <QMetaType>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,7 @@ public:
     ~searchtask() override;
 
     void start(std::string level, long maxboards = search::options{}.maxboards);
+    void analyse(std::string level, long maxboards = quality::options{}.maxboards);
     // Stops the search at once; nothing of it is reported.
     void cancel();
     bool running() const { return worker != nullptr; }
@@ -45,9 +48,14 @@ signals:
     void progressed(long boards, int depth);
     // On the window's thread, once, for a search that was neither cancelled nor replaced.
     void finished(const search::result& result);
+    // The same for an analysis.
+    void analysed(const quality::figures& figures);
 
 private:
-    void done(unsigned generation, const search::result& result);
+    // job runs on the worker thread and gives what to emit on the window's thread.
+    using job = std::function<std::function<void()>(const search::options&)>;
+    void launch(job work);
+    void done(unsigned generation, const std::function<void()>& report);
 
     QThread* worker = nullptr;
     std::shared_ptr<std::atomic<bool>> stop;

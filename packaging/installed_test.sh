@@ -46,7 +46,7 @@ pngwidth() {
 
 files() {
     local program entry icon id size png width
-    for program in zarpo zarpoedit zarposolve zarpo-launch; do
+    for program in zarpo zarpoedit zarposolve zarpogen zarpo-launch; do
         if [ ! -f "$bin/$program" ] || [ ! -x "$bin/$program" ]; then
             fail "$bin/$program is not installed"
         fi
@@ -62,7 +62,7 @@ files() {
     [ "$(find "$shipped/levels" -mindepth 1 | wc -l)" -eq "$count" ] ||
         fail "$shipped/levels holds files that are not in $list: $(ls -A -- "$shipped/levels")"
     samefiles "$source/pictures" "$shipped/pictures"
-    for page in man1/zarposolve.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
+    for page in man1/zarposolve.1 man1/zarpogen.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
         [ -s "$man/$page" ] || fail "the manual page $page is not installed"
     done
     cmp -s -- "$source/LICENSE" "$data/doc/zarpo/LICENSE" || fail "the licence is not installed"

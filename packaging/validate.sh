@@ -63,7 +63,7 @@ appstream)
     ;;
 manual)
     command -v groff >/dev/null || skip groff groff-base
-    for page in man1/zarposolve.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
+    for page in man1/zarposolve.1 man1/zarpogen.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
         [ -f "$man/$page" ] || fail "$page is not installed"
         warnings=$(groff -man -Tutf8 -ww -z "$man/$page" 2>&1)
         [ -z "$warnings" ] || fail "groff warns about $page: $warnings"

@@ -1,8 +1,10 @@
 #include "command.h"
 
+#include "analysis.h"
 #include "levelfile.h"
 #include "play.h"
 #include "search.h"
+#include "statsprint.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -22,6 +24,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: zarposolve [--max-boards B] LEVEL...\n"
+    "       zarposolve --stats [--json] [--max-boards B] LEVEL...\n"
     "       zarposolve --play \"C1 C2 ...\" LEVEL\n"
     "       zarposolve --help\n"
     "\n"
@@ -33,6 +36,10 @@ constexpr const char* usage =
     "  LEVEL: gave up after B boards: out of memory\n"
     "\n"
     "  --max-boards B  see at most B boards per level (default 5000000)\n"
+    "  --stats         print the figures of each level's whole graph of boards instead, a\n"
+    "                  block per level: par, win, boards, complete, dead, wins, families,\n"
+    "                  traps, random3, random10, deadwood, runs\n"
+    "  --json          with --stats: one JSON object a line, those keys and file\n"
     "  --play CLICKS   click the cells as the game does (clicks after a win are ignored),\n"
     "                  then print the board, 20 rows of 20 codes, and \"won\" or \"not won\"\n"
     "\n"
@@ -74,6 +81,8 @@ struct commandline {
     std::vector<std::string> levels;
     long maxboards = options{}.maxboards;
     std::optional<std::string> play;
+    bool stats = false;
+    bool json = false;
     bool help = false;
     std::string wrong; // what is wrong with the command line; empty when nothing is
     std::string note;  // what the user should know of a line that is not wrong
@@ -126,6 +135,10 @@ commandline parse(const std::vector<std::string>& args) {
             } else {
                 line.wrong = "--play needs the clicks to play";
             }
+        } else if (a == "--stats") {
+            line.stats = true;
+        } else if (a == "--json") {
+            line.json = true;
         } else {
             line.wrong = "unknown option " + a;
         }
@@ -137,6 +150,10 @@ commandline parse(const std::vector<std::string>& args) {
         line.wrong = "no level file given";
     } else if (line.play && line.levels.size() != 1) {
         line.wrong = "--play plays one level file, not " + std::to_string(line.levels.size());
+    } else if (line.stats && line.play) {
+        line.wrong = "--stats and --play do not go together";
+    } else if (line.json && !line.stats) {
+        line.wrong = "--json goes with --stats";
     }
     return line;
 }
@@ -278,6 +295,38 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
     return report(name, res, out, err);
 }
 
+// The figures of a level's whole graph, read or written for a program.
+int statsone(const std::string& name, const commandline& line, quality::analyser& analysis,
+             std::ostream& out, std::ostream& err, bool terminal) {
+    const auto level = read(name, err);
+    if (!level) {
+        return errorstatus;
+    }
+    quality::figures figures;
+    long seen = 0; // boards seen, as far as the analysis has told
+    try {
+        progressline progress(name, err, terminal);
+        quality::options opts;
+        opts.maxboards = line.maxboards;
+        opts.onprogress = [&progress, &seen](const search::progress& p) {
+            seen = p.boards;
+            progress(p);
+        };
+        figures = analysis.analyse(*level, opts);
+    } catch (const std::bad_alloc&) {
+        return gaveup(name, seen, "out of memory", out);
+    }
+    if (figures.what == result::kind::badcode || figures.what == result::kind::unforeseen) {
+        return report(name, quality::answer(figures), out, err); // why there are no figures
+    }
+    if (line.json) {
+        quality::printjson(out, name, figures);
+    } else {
+        quality::printblock(out, name, figures);
+    }
+    return figures.par ? solvedstatus : unsolvedstatus;
+}
+
 int playone(const std::string& clicktext, const std::string& name, std::ostream& out,
             std::ostream& err) {
     std::vector<std::int16_t> clicks;
@@ -349,9 +398,11 @@ int solvecommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return written(board.str(), out, err) ? status : errorstatus;
     }
     int status = solvedstatus;
+    quality::analyser analysis; // its memory serves level after level
     for (const std::string& name : line.levels) {
         std::ostringstream said;
-        status = std::max(status, solveone(name, line.maxboards, said, err, terminal));
+        status = std::max(status, line.stats ? statsone(name, line, analysis, said, err, terminal)
+                                             : solveone(name, line.maxboards, said, err, terminal));
         // Each line as soon as its search ends; no more searches once one cannot be told.
         if (!written(said.str(), out, err)) {
             return errorstatus;

@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include "boardtable.h"
 #include "layout.h"
 #include "play.h"
 #include "threadpool.h"
@@ -18,11 +19,9 @@ constexpr std::uint32_t noparent = 0xffffffff;
 
 // Every board seen, in the order found, so that a layer of the search is a run of
 // consecutive boards; each with the board it was reached from and the click that did it.
-// An open-addressed table of slots finds a board again: the upper half of a slot is the
-// upper half of the board's hash, the lower half its number plus one (0: empty).
 class boardstore {
 public:
-    explicit boardstore(unsigned words) : w(words), table(std::size_t(1) << lg) {}
+    explicit boardstore(unsigned words) : w(words), table(12) {}
 
     std::size_t size() const { return parents.size(); }
     const std::uint64_t* key(std::size_t board) const { return keys.data() + board * w; }
@@ -30,15 +29,15 @@ public:
     std::int16_t click(std::size_t board) const { return clicks[board]; }
 
     bool contains(std::uint64_t hash, const std::uint64_t* k) const {
-        return table[find(hash, k)] != 0;
+        return table.taken(find(hash, k));
     }
 
     // A lookup waits for memory far more than it computes: these start loading what a
     // lookup of the hash will read, first its slot, then the board that slot names.
-    void prefetchslot(std::uint64_t hash) const { __builtin_prefetch(&table[home(hash)]); }
+    void prefetchslot(std::uint64_t hash) const { __builtin_prefetch(table.homeslot(hash)); }
     void prefetchboard(std::uint64_t hash) const {
-        if (const std::uint64_t slot = table[home(hash)]; slot != 0) {
-            __builtin_prefetch(key(std::uint32_t(slot) - 1));
+        if (const std::uint64_t slot = *table.homeslot(hash); slot != 0) {
+            __builtin_prefetch(key(boardtable::board(slot)));
         }
     }
 
@@ -46,14 +45,14 @@ public:
     bool insert(std::uint64_t hash, const std::uint64_t* k, std::uint32_t from,
                 std::int16_t byclick) {
         std::size_t at = find(hash, k);
-        if (table[at] != 0) {
+        if (table.taken(at)) {
             return false;
         }
-        if ((size() + 1) * 10 > table.size() * 7) {
-            grow();
+        if (table.crowded(size() + 1)) {
+            table.grow();
             at = find(hash, k);
         }
-        table[at] = (hash & tagmask) | (size() + 1);
+        table.put(at, hash, size());
         keys.insert(keys.end(), k, k + w);
         parents.push_back(from);
         clicks.push_back(byclick);
@@ -63,23 +62,12 @@ public:
     std::size_t bytes() const {
         return keys.capacity() * sizeof(std::uint64_t) +
                parents.capacity() * sizeof(std::uint32_t) +
-               clicks.capacity() * sizeof(std::int16_t) + table.capacity() * sizeof(std::uint64_t);
+               clicks.capacity() * sizeof(std::int16_t) + table.bytes();
     }
 
 private:
-    static constexpr std::uint64_t tagmask = 0xffffffff00000000ULL;
-
-    std::size_t home(std::uint64_t hash) const { return std::size_t(hash >> (64 - lg)); }
-
     std::size_t find(std::uint64_t hash, const std::uint64_t* k) const {
-        const std::size_t last = table.size() - 1;
-        for (std::size_t at = home(hash);; at = (at + 1) & last) {
-            const std::uint64_t slot = table[at];
-            if (slot == 0 ||
-                ((slot & tagmask) == (hash & tagmask) && same(k, key(std::uint32_t(slot) - 1)))) {
-                return at;
-            }
-        }
+        return table.find(hash, [&](std::uint32_t board) { return same(k, key(board)); });
     }
 
     // Most boards take a word or two: a loop beats a call to memcmp.
@@ -92,25 +80,8 @@ private:
         return true;
     }
 
-    void grow() {
-        std::vector<std::uint64_t> old(std::size_t(1) << ++lg);
-        old.swap(table);
-        const std::size_t last = table.size() - 1;
-        for (const std::uint64_t slot : old) {
-            if (slot == 0) {
-                continue;
-            }
-            std::size_t at = std::size_t(slot >> 32) >> (32 - lg);
-            while (table[at] != 0) {
-                at = (at + 1) & last;
-            }
-            table[at] = slot;
-        }
-    }
-
     unsigned w;
-    unsigned lg = 12;
-    std::vector<std::uint64_t> table;
+    boardtable table;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> parents;
     std::vector<std::int16_t> clicks;

@@ -1,46 +1,135 @@
-// The levels we ship, in playing order: the fewest clicks that win each one, and the one
-// thought the player must have to win it. A change of the rules that changes a par, or a
-// level file edited without its row here, fails tst_levels.
+// The levels we ship, in playing order: the fewest clicks that win each one, what it is
+// meant to be, and the one thought the player must have to win it. A change of the rules that
+// changes a par, or a level file edited without its row here, fails tst_levels. The gates of
+// the analysis hold the rest of a row against the level's figures.
+//
+// A row: file, par, kind, idea, teaches (a tutorial's new tile codes), wrong (the clicks of
+// the wrong way its idea warns against), decoys (cells of deliberate decoys). The file comes
+// first, as a quoted name, wherever a row begins: the install reads the names from here.
 #pragma once
 
-#include <array>
-#include <string_view>
+#include "gates.h"
 
-struct levelpar {
-    std::string_view file;
-    int par;
-    std::string_view idea;
-};
+#include <array>
+
+using levelpar = quality::design;
+
+using quality::levelkind;
 
 inline constexpr std::array levelpars{
-    levelpar{"LEVEL1.dat", 3, "a cannon hit by a shot turns: aim one cannon with the other"},
-    levelpar{"LEVEL2.dat", 4, "mirrors bend the shot round the corners to the cannon and the exit"},
-    levelpar{"LEVEL3.dat", 3, "the exit is open already; turn the cannon twice, not once"},
-    levelpar{"LEVEL4.dat", 4, "a 1-hit wall breaks quicker than a 2-hit wall"},
-    levelpar{"LEVEL5.dat", 5, "push the box exactly twice, then out of the line"},
-    levelpar{"LEVEL6.dat", 4, "break the wall first to make room for the box"},
-    levelpar{"LEVEL7.dat", 5,
-             "a path passed along flips: flip each back, and fire the top cannon last"},
-    levelpar{"LEVEL8.dat", 3, "a one-pass cell lets one shot through, then it is a wall"},
-    levelpar{"LEVEL9.dat", 5, "pull the rail cannon under the cannon it must turn"},
-    levelpar{"LEVEL10.dat", 5, "clear the box with one rail cannon, shoot with the other"},
-    levelpar{"LEVEL11.dat", 5,
-             "a mirror hit on its back is pushed: walk it into the line, not past it"},
-    levelpar{"LEVEL12.dat", 5, "push a mirror onto its partner and the two become a box"},
-    levelpar{"LEVEL13.dat", 6,
-             "slime wipes out what it is pushed into: bring it to the wall in the way"},
-    levelpar{"LEVEL14.dat", 7,
-             "a shot that comes round the mirrors turns its own cannon; clear the box first"},
-    levelpar{"LEVEL15.dat", 6,
-             "a shot across the paths flips all it passes; the rail cannon flips one"},
-    levelpar{"LEVEL16.dat", 8,
-             "park the rail cannon in the way beyond the cut before slime cuts the rail"},
-    levelpar{"LEVEL17.dat", 8, "four cannons turn each other round; the one-pass allows one turn"},
-    levelpar{"LEVEL18.dat", 8,
-             "each way into the exit spends a one-pass: clear it first, top box first"},
-    levelpar{"LEVEL19.dat", 8,
-             "two mirrors in the way: join each to its partner from the one side that works"},
-    levelpar{"LEVEL20.dat", 11,
-             "flip the paths open, but clear the slime off the exit's column first"},
-    levelpar{"LEVEL21.dat", 12, "a mirror that moves only up and left: take it round the walls"},
+    levelpar{"LEVEL1.dat", 3, levelkind::tutorial,
+             "a cannon hit by a shot turns: aim one cannon with the other", "36", "", ""},
+    levelpar{"LEVEL2.dat", 4, levelkind::tutorial,
+             "mirrors bend the shot round the corners to the cannon and the exit", "df", "", ""},
+    levelpar{"LEVEL3.dat", 3, levelkind::tutorial,
+             "the exit is open already; turn the cannon twice, not once", "7e", "", ""},
+    levelpar{"LEVEL4.dat", 3, levelkind::tutorial,
+             "a one-pass cell lets one shot through, then it is a wall", "", "254", ""},
+    levelpar{"LEVEL5.dat", 5, levelkind::tutorial,
+             "push the box exactly twice, then out of the line", "4", "183 183 183", ""},
+    levelpar{"LEVEL6.dat", 5, levelkind::tutorial,
+             "a path lets one shot through along it, then lies crosswise: send that shot down it",
+             "", "255", ""},
+    levelpar{"LEVEL7.dat", 5, levelkind::tutorial,
+             "a mirror hit on its back is pushed: walk it into the line, not past it", "",
+             "203 203", ""},
+    levelpar{"LEVEL8.dat", 6, levelkind::tutorial,
+             "pull the rail cannon under the cannon it must turn; the box goes aside, not down",
+             "ik", "168", ""},
+    levelpar{"LEVEL9.dat", 6, levelkind::tutorial,
+             "clear the box with one rail cannon, shoot with the other; leave the mirror alone",
+             "jmn", "203 203", ""},
+    levelpar{"LEVEL10.dat", 6, levelkind::tutorial,
+             "push a mirror onto its partner and the two become a box; then push the box away", "",
+             "304", ""},
+    levelpar{"LEVEL11.dat", 6, levelkind::tutorial,
+             "slime wipes out what it is pushed into: into the wall, not onto the exit", "", "148",
+             ""},
+    levelpar{"LEVEL12.dat", 7, levelkind::tutorial,
+             "crack the 2-hit wall through before the box comes up, or the box blocks the exit", "",
+             "228", ""},
+    levelpar{"LEVEL13.dat", 6, levelkind::puzzle,
+             "turn the low cannons at each other until one fires up the path and lifts the box", "",
+             "", ""},
+    levelpar{"LEVEL14.dat", 6, levelkind::puzzle,
+             "the slime goes up through the one-pass into the wall, not left onto the exit", "", "",
+             ""},
+    levelpar{"LEVEL15.dat", 6, levelkind::puzzle,
+             "push the mirror under the turned cannon: its shot turns and clears the slime", "", "",
+             ""},
+    levelpar{
+        "LEVEL16.dat", 7, levelkind::puzzle,
+        "push the top mirror aside, then bounce shots off the low mirror to aim the middle cannon",
+        "", "", ""},
+    levelpar{"LEVEL17.dat", 7, levelkind::puzzle,
+             "break the wall and shoot the slime into the side wall, clear of the exit's column",
+             "", "", ""},
+    levelpar{"LEVEL18.dat", 7, levelkind::puzzle,
+             "the exit is open: get both boxes off the column of the cannon beneath it", "", "",
+             ""},
+    levelpar{"LEVEL19.dat", 7, levelkind::puzzle,
+             "shove the low box aside, then slide the rail cannon under the high box to lift it",
+             "", "", ""},
+    levelpar{"LEVEL20.dat", 7, levelkind::puzzle,
+             "pull the right-firing rail cannon up the rail; the one-pass lets one turn through",
+             "", "", ""},
+    levelpar{"LEVEL21.dat", 7, levelkind::puzzle,
+             "build a periscope: push the left-up mirror beside the right-down one for a shot from "
+             "below",
+             "", "", ""},
+    levelpar{"LEVEL22.dat", 8, levelkind::puzzle,
+             "the path must lie across for each sideways shot: flip it upright again in between",
+             "", "", ""},
+    levelpar{
+        "LEVEL23.dat", 8, levelkind::puzzle,
+        "the 2-hit wall is a timer: the third shot passes the one-pass and aims the exit cannon",
+        "", "", ""},
+    levelpar{"LEVEL24.dat", 8, levelkind::puzzle,
+             "slime and the wall beside it go first; then the cannons turn each other round", "",
+             "", ""},
+    levelpar{"LEVEL25.dat", 8, levelkind::puzzle,
+             "push the mirror under the top cannon: its shots turn through the 1-hit wall", "", "",
+             ""},
+    levelpar{"LEVEL26.dat", 8, levelkind::puzzle,
+             "shove the first box where the rail cannon can lift it, then clear the second", "", "",
+             ""},
+    levelpar{"LEVEL27.dat", 8, levelkind::puzzle,
+             "join one pair of mirrors into a box and push the other mirror aside", "", "", ""},
+    levelpar{
+        "LEVEL28.dat", 9, levelkind::puzzle,
+        "push the mirror into the top cannon's line: its shots crack the wall and come back round",
+        "", "", ""},
+    levelpar{"LEVEL29.dat", 9, levelkind::puzzle,
+             "set the slime in line, then bounce shots off the mirror to turn the low cannon up",
+             "", "", ""},
+    levelpar{"LEVEL30.dat", 10, levelkind::puzzle,
+             "two slimes, one path: spend each slime on the right tile, in the right order", "", "",
+             ""},
+    levelpar{"LEVEL31.dat", 10, levelkind::puzzle,
+             "bring the slime down off the exit's column, then shoot it through the 2-hit wall", "",
+             "", ""},
+    levelpar{"LEVEL32.dat", 11, levelkind::puzzle,
+             "a ring of turned cannons, once through the one-pass, ends pushing the mirror", "", "",
+             ""},
+    levelpar{
+        "LEVEL33.dat", 11, levelkind::puzzle,
+        "two slimes block the long column: lift the low one beside the high one, then clear each",
+        "", "", ""},
+    levelpar{"LEVEL34.dat", 11, levelkind::puzzle,
+             "join two mirrors into a box, lift it, and push it aside with a shot the third mirror "
+             "turns",
+             "", "", ""},
+    levelpar{"LEVEL35.dat", 12, levelkind::puzzle,
+             "the path lets one upward shot through at a time: lift one box, flip it back, lift "
+             "the other",
+             "", "", ""},
+    levelpar{"LEVEL36.dat", 13, levelkind::puzzle,
+             "two mirrors ride the narrow shaft: each step bends the shots that turn the cannons",
+             "", "", ""},
+    levelpar{"LEVEL37.dat", 13, levelkind::puzzle,
+             "three paths to flip in the right order between the rail cannon and two fixed cannons",
+             "", "", ""},
+    levelpar{"LEVEL38.dat", 14, levelkind::puzzle,
+             "walk the slime down to the wall in the exit's row, then blow the wall away with it",
+             "", "", ""},
 };

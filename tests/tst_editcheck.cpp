@@ -1,5 +1,5 @@
-// The editor's Check (F5): the answer for the board as painted, the editor held still while
-// the search runs, and Cancel.
+// The editor's Check (F5): the answer for the board as painted with the figures of its graph
+// below it, the editor held still while the analysis runs, and Cancel.
 #include "boards.h"
 #include "editwindow.h"
 #include "levelcheck.h"
@@ -48,7 +48,8 @@ private slots:
         e.key(Qt::Key_F5);
         QVERIFY(!e.window->isEnabled()); // held still until the answer comes
         QTRY_COMPARE(e.messages.shown.size(), 1);
-        QCOMPARE(e.messages.shown[0].text, text);
+        // The answer comes first, the figures a blank line below it.
+        QCOMPARE(e.messages.shown[0].text.section(QStringLiteral("\n\n"), 0, 0), text);
         QCOMPARE(e.messages.shown[0].title, QStringLiteral("Check"));
         QVERIFY(e.window->isEnabled());
         QCOMPARE(e.window->datafile, level);
@@ -60,7 +61,81 @@ private slots:
         e.choose('1');
         e.click(44); // a wall between the cannon and the exit
         e.key(Qt::Key_F5);
-        QTRY_COMPARE(e.messages.texts(), QStringList{"Unsolvable"});
+        QTRY_COMPARE(e.messages.shown.size(), 1);
+        QVERIFY2(e.messages.shown[0].text.startsWith(QStringLiteral("Unsolvable\n\n")),
+                 qPrintable(e.messages.shown[0].text));
+    }
+
+    void thefiguresbelowtheanswer() {
+        editwindow e;
+        // Fire at the open exit, or push the box into its column, where it sticks for good.
+        e.window->datafile = drawn({"     7", "3   o 1", "     2"});
+        e.key(Qt::Key_F5);
+        QTRY_COMPARE(e.messages.shown.size(), 1);
+        QCOMPARE(e.messages.shown[0].text,
+                 "Solvable in 1 click: row 3, column 6\n"
+                 "\n"
+                 "Boards: 2, every one the level can reach\n"
+                 "Dead share: 50% of the boards can no longer be won\n"
+                 "Wins in 1 click: 1, in 1 family\n"
+                 "Traps along the win: 1\n"
+                 "Random wins: 50% within 3 clicks, each move alike; 50% within 10 clicks, a "
+                 "piece picked first\n"
+                 "Runs of one click in the win: 1\n"
+                 "Dead wood: row 2, column 1; row 2, column 5");
+    }
+
+    // Figures the small boards above cannot show: the limit, and families beyond counting.
+    void figuresofgraphstoolargetosee_data() {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("capped");
+        QTest::addColumn<QString>("text");
+        using kind = search::result::kind;
+        QTest::newRow("given up: the answer alone")
+            << int(kind::gaveup) << false << false << "Gave up after 5000000 boards";
+        QTest::newRow("won before the limit: the win, and why no more")
+            << int(kind::solved) << false << false
+            << "Solvable in 2 clicks: row 1, column 1; row 1, column 2\n\nBoards: 5000000 seen "
+               "before the limit; "
+               "the other figures need every board the level can reach";
+        QTest::newRow("families past counting")
+            << int(kind::solved) << true << true
+            << "Solvable in 2 clicks: row 1, column 1; row 1, column 2\n\n"
+               "Boards: 5000000, every one the level can reach\n"
+               "Dead share: 12.5% of the boards can no longer be won\n"
+               "Wins in 2 clicks: 18446744073709551615, in 10000 families or more\n"
+               "Traps along the win: 2\n"
+               "Random wins: 0.01234% within 6 clicks, each move alike; 1e-07% within 20 "
+               "clicks, a piece picked first\n"
+               "Runs of one click in the win: 2\n"
+               "Dead wood: none";
+    }
+    void figuresofgraphstoolargetosee() {
+        QFETCH(int, what);
+        QFETCH(bool, complete);
+        QFETCH(bool, capped);
+        QFETCH(QString, text);
+        quality::figures f;
+        f.what = search::result::kind(what);
+        f.boards = 5'000'000;
+        f.complete = complete;
+        if (f.what == search::result::kind::solved) {
+            f.par = 2;
+            f.win = {0, 1};
+        }
+        if (complete) {
+            f.dead = 0.125;
+            f.wins = ~0ULL;
+            f.families = quality::familycap;
+            f.familiescapped = capped;
+            f.traps = 2;
+            f.random3 = 0.0001234;
+            f.random10 = 1e-9;
+            f.deadwood.emplace();
+            f.runs = 2;
+        }
+        QCOMPARE(levelcheck::checktext(f), text);
     }
 
     void answersnametheirkind_data() {

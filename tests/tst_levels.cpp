@@ -1,5 +1,6 @@
 // The levels we ship: well formed, winnable by the game's own rules in the number of clicks
 // their table gives, and puzzles rather than corridors.
+#include "gates.h"
 #include "levelfile.h"
 #include "levelpars.h"
 #include "play.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -33,6 +35,39 @@ QString qname(std::string_view file) {
 std::string readshipped(std::string_view file) {
     const auto read = levelfile::readlevel(levelpath(file));
     return read.ok ? read.level : std::string();
+}
+
+// The gates every shipped level and the set fail, by the level's file name ("" for the set),
+// worked out once for all the rows that ask.
+const std::map<std::string, std::vector<std::string>>& failedgates() {
+    static const auto failed = [] {
+        std::vector<std::string> texts;
+        texts.reserve(levelpars.size());
+        for (const levelpar& row : levelpars) {
+            texts.push_back(readshipped(row.file));
+        }
+        std::vector<quality::gatelevel> set;
+        for (std::size_t i = 0; i < levelpars.size(); ++i) {
+            set.push_back({levelpars[i], texts[i]});
+        }
+        quality::analyser analysis;
+        std::map<std::string, std::vector<std::string>> byfile;
+        for (const quality::failure& f : quality::gates(set, analysis)) {
+            const std::string file =
+                f.level < 0 ? std::string() : std::string(levelpars[std::size_t(f.level)].file);
+            byfile[file].push_back(f.gate + ": " + f.why);
+        }
+        return byfile;
+    }();
+    return failed;
+}
+
+QString joined(const std::vector<std::string>& lines) {
+    QStringList all;
+    for (const std::string& line : lines) {
+        all << QString::fromStdString(line);
+    }
+    return all.join(QStringLiteral("; "));
 }
 
 bool hasrow(const std::string& file) {
@@ -89,6 +124,31 @@ private slots:
             QVERIFY2(tiles::istilecode(c), qPrintable(name));
         }
         QCOMPARE(solvedpar(level), par);
+    }
+
+    // Each level is what its row says: one family of wins, no dead wood but its decoys, no
+    // near-copy of an earlier level, and the gates of its kind.
+    void everylevelpassesthegatesofitskind_data() {
+        QTest::addColumn<QString>("name");
+        for (const levelpar& level : levelpars) {
+            QTest::newRow(std::string(level.file).c_str()) << qname(level.file);
+        }
+    }
+    void everylevelpassesthegatesofitskind() {
+        QFETCH(QString, name);
+        const auto& failed = failedgates();
+        const auto found = failed.find(name.toStdString());
+        QVERIFY2(found == failed.end(),
+                 qPrintable(found == failed.end() ? QString() : joined(found->second)));
+    }
+
+    // Together the levels rise in par and fall in the chance of a random win, use every tile
+    // where it does something, and are not all drawn in one room.
+    void thesetpassesthegatesofaset() {
+        const auto& failed = failedgates();
+        const auto found = failed.find(std::string());
+        QVERIFY2(found == failed.end(),
+                 qPrintable(found == failed.end() ? QString() : joined(found->second)));
     }
 
     // Clicking one cannon or rail over and over must not be a way through any level.
@@ -158,10 +218,10 @@ private slots:
         QTest::newRow("a level the player saved in levels/ passes")
             << QString() << "newbie.dat" << walls << QStringList();
         QTest::newRow("so does one of any content, under any other name")
-            << QString() << "LEVEL22.dat.dat" << QByteArray("not a level") << QStringList();
+            << QString() << "LEVEL99.dat.dat" << QByteArray("not a level") << QStringList();
         QTest::newRow("a LEVELn.dat with no row fails")
-            << QString() << "LEVEL22.dat" << walls
-            << QStringList{"LEVEL22.dat has no row in levelpars.h"};
+            << QString() << "LEVEL99.dat" << walls
+            << QStringList{"LEVEL99.dat has no row in levelpars.h"};
         QTest::newRow("a level of the table that is gone fails")
             << "LEVEL5.dat" << QString() << QByteArray()
             << QStringList{"LEVEL5.dat cannot be read: No such file or directory"};

@@ -27,13 +27,6 @@ constexpr int at(int row, int column) {
     return row * 20 + column;
 }
 
-// A board written as rows in which a space is floor.
-std::string drawn(std::initializer_list<std::string_view> rows) {
-    std::string b = board(rows);
-    std::replace(b.begin(), b.end(), ' ', '0');
-    return b;
-}
-
 // The obvious search, with nothing made compact or fast: every click on every cell of
 // every board, through the rules' own headless click. The fewest clicks that win, or -1;
 // and how many boards it saw, or -1 when there were more than most.

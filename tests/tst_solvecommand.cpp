@@ -4,6 +4,7 @@
 #include "boards.h"
 #include "command.h"
 #include "fulldisk.h"
+#include "statsprint.h"
 #include "testfolder.h"
 #include "unforeseen.h"
 #include "zarposolverun.h"
@@ -17,19 +18,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// A board written as rows in which a space is floor.
-std::string drawn(std::initializer_list<std::string_view> rows) {
-    std::string b = board(rows);
-    std::replace(b.begin(), b.end(), ' ', '0');
-    return b;
-}
 
 struct ran {
     int status;
@@ -152,6 +147,9 @@ private slots:
         QVERIFY(folder->writelevel(QStringLiteral("bad.dat"), bad));
         QVERIFY(folder->writelevel(QStringLiteral("short.dat"), drawn({"3  6"}).substr(0, 123)));
         QVERIFY(folder->writelevel(QStringLiteral("badshot.dat"), drawn({"3  x", "", "3  6"})));
+        // An open exit a click away, and a box another cannon can push.
+        QVERIFY(folder->writelevel(QStringLiteral("onclick.dat"),
+                                   drawn({"", "", "", "3  7", "", "4", "", "o"})));
         // Cannons that turn one another and boxes, with no exit: more boards than any memory.
         std::string huge;
         for (int i = 0; i < 400; ++i) {
@@ -347,6 +345,16 @@ private slots:
             << QStringList{"--play", "40", "--play", "40 40", open}
             << "zarposolve: --play is given twice: it plays one line of clicks\n"
             << true;
+        QTest::newRow("json without stats")
+            << QStringList{"--json", open} << "zarposolve: --json goes with --stats\n"
+            << true;
+        QTest::newRow("stats and play at once")
+            << QStringList{"--stats", "--play", "40", open}
+            << "zarposolve: --stats and --play do not go together\n"
+            << true;
+        QTest::newRow("stats with no level")
+            << QStringList{"--stats"} << "zarposolve: no level file given\n"
+            << true;
         QTest::newRow("play a cell off the board")
             << QStringList{"--play", "40 400", open}
             << "zarposolve: 400 is no cell: clicks are cells 0 to 399\n"
@@ -437,11 +445,182 @@ private slots:
         QCOMPARE(c.status, 1);
     }
 
+    void statsprintablockoffiguresforeachfile() {
+        const ran r = run({"--stats", "levels/push.dat", "levels/stuck.dat"});
+        QCOMPARE(r.out, "levels/push.dat:\n"
+                        "  par: 3\n"
+                        "  win: 166 102 102\n"
+                        "  boards: 14\n"
+                        "  complete: yes\n"
+                        "  dead: 21.43% of the boards can no longer be won\n"
+                        "  wins: 1 way to win in 3 clicks\n"
+                        "  families: 1\n"
+                        "  traps: 1\n"
+                        "  random3: 50% win within 9 clicks, each move alike\n"
+                        "  random10: 50% win within 30 clicks, picking a piece first\n"
+                        "  deadwood: none\n"
+                        "  runs: 2\n"
+                        "levels/stuck.dat:\n"
+                        "  par: none, no board can be won\n"
+                        "  boards: 1\n"
+                        "  complete: yes\n"
+                        "  dead: 100% of the boards can no longer be won\n"
+                        "  wins: 0 ways to win in 0 clicks\n"
+                        "  families: 0\n"
+                        "  traps: 0\n"
+                        "  random3: 0%\n"
+                        "  random10: 0%\n"
+                        "  deadwood: none\n"
+                        "  runs: 0\n");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 1);
+
+        const ran cut = run({"--stats", "--max-boards", "2", "levels/wall.dat"});
+        QCOMPARE(cut.out, "levels/wall.dat:\n"
+                          "  par: none, no win within the board limit\n"
+                          "  boards: 2\n"
+                          "  complete: no, the board limit came first; the other figures need "
+                          "the whole graph\n");
+        QCOMPARE(cut.status, 1);
+    }
+
+    void statsasjson_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a level with a trap")
+            << QStringList{"--stats", "--json", "levels/push.dat"}
+            << "{\"file\":\"levels/push.dat\",\"par\":3,\"win\":[166,102,102],\"boards\":14,"
+               "\"complete\":true,\"dead\":0.21428571428571427,\"wins\":1,\"families\":1,"
+               "\"traps\":1,\"random3\":0.5,\"random10\":0.5,\"deadwood\":[],\"runs\":2}\n"
+            << 0;
+        QTest::newRow("no win: par null, every board dead")
+            << QStringList{"--json", "--stats", "levels/stuck.dat"}
+            << "{\"file\":\"levels/stuck.dat\",\"par\":null,\"win\":[],\"boards\":1,"
+               "\"complete\":true,\"dead\":1,\"wins\":0,\"families\":0,\"traps\":0,"
+               "\"random3\":0,\"random10\":0,\"deadwood\":[],\"runs\":0}\n"
+            << 1;
+        QTest::newRow("the limit first: the figures are null")
+            << QStringList{"--stats", "--json", "--max-boards=2", "levels/wall.dat"}
+            << "{\"file\":\"levels/wall.dat\",\"par\":null,\"win\":[],\"boards\":2,"
+               "\"complete\":false,\"dead\":null,\"wins\":null,\"families\":null,"
+               "\"traps\":null,\"random3\":null,\"random10\":null,\"deadwood\":null,"
+               "\"runs\":null}\n"
+            << 1;
+        // The open exit is one click away from the only board the limit leaves room for.
+        QTest::newRow("won before the limit: the win, and no other figures")
+            << QStringList{"--stats", "--json", "--max-boards", "1", "levels/onclick.dat"}
+            << "{\"file\":\"levels/onclick.dat\",\"par\":1,\"win\":[60],\"boards\":1,"
+               "\"complete\":false,\"dead\":null,\"wins\":null,\"families\":null,"
+               "\"traps\":null,\"random3\":null,\"random10\":null,\"deadwood\":null,"
+               "\"runs\":null}\n"
+            << 0;
+        QTest::newRow("a line a file, in order")
+            << QStringList{"--stats", "--json", "levels/open.dat", "levels/rail.dat"}
+            << "{\"file\":\"levels/open.dat\",\"par\":2,\"win\":[40,40],\"boards\":2,"
+               "\"complete\":true,\"dead\":0,\"wins\":1,\"families\":1,\"traps\":0,"
+               "\"random3\":1,\"random10\":1,\"deadwood\":[],\"runs\":1}\n"
+               "{\"file\":\"levels/rail.dat\",\"par\":3,\"win\":[105,105,105],\"boards\":6,"
+               "\"complete\":true,\"dead\":0,\"wins\":1,\"families\":1,\"traps\":0,"
+               "\"random3\":0.3244920267489712,\"random10\":0.9877299284562469,\"deadwood\":[],"
+               "\"runs\":1}\n"
+            << 0;
+    }
+    void statsasjson() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        QFETCH(int, status);
+        const ran r = run(args);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, status);
+    }
+
+    // File names as JSON strings: escaped where JSON needs it, and each byte that is no
+    // part of a well-formed UTF-8 character replaced.
+    void jsonnames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("json");
+        const QByteArray bad = "\xef\xbf\xbd"; // U+FFFD
+        QTest::newRow("plain") << QByteArray("levels/a.dat") << QByteArray("\"levels/a.dat\"");
+        QTest::newRow("a quote and a backslash")
+            << QByteArray("say \"hi\"\\.dat") << QByteArray("\"say \\\"hi\\\"\\\\.dat\"");
+        QTest::newRow("control characters")
+            << QByteArray("a\nb\tc\x01.dat") << QByteArray("\"a\\nb\\tc\\u0001.dat\"");
+        QTest::newRow("characters beyond ASCII are kept")
+            << QByteArray("niveau-\xc3\xa9-\xe2\x82\xac-\xf0\x9f\x98\x80.dat")
+            << QByteArray("\"niveau-\xc3\xa9-\xe2\x82\xac-\xf0\x9f\x98\x80.dat\"");
+        QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9.dat") << "\"caf" + bad + ".dat\"";
+        QTest::newRow("a character cut short, then ASCII")
+            << QByteArray("\xe2\x82.dat") << "\"" + bad + bad + ".dat\"";
+        QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << "\"" + bad + bad + "\"";
+        QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << "\"" + bad + bad + bad + "\"";
+        QTest::newRow("past U+10FFFF")
+            << QByteArray("\xf4\x90\x80\x80") << "\"" + bad + bad + bad + bad + "\"";
+        QTest::newRow("a lone continuation byte") << QByteArray("\x80x") << "\"" + bad + "x\"";
+    }
+    void jsonnames() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, json);
+        QCOMPARE(QByteArray::fromStdString(quality::jsonstring(name.toStdString())), json);
+    }
+
+    void jsonnamesthefileasgiven() {
+        const std::string name = "levels/caf\xe9 \"1\".dat";
+        std::ostringstream out, err;
+        {
+            std::ofstream file(folder->path(QString()).toStdString() + "/" + name);
+            file << drawn({"3  6"});
+            file.close();
+            QVERIFY(file);
+        }
+        const int status = search::solvecommand({"--stats", "--json", name}, out, err, false);
+        QCOMPARE(status, 0);
+        QVERIFY2(
+            out.str().starts_with("{\"file\":\"levels/caf\xef\xbf\xbd \\\"1\\\".dat\",\"par\":2,"),
+            out.str().c_str());
+        QCOMPARE(err.str(), std::string());
+        // The temporary folder cannot remove a name that is not UTF-8.
+        QCOMPARE(std::remove((folder->path(QString()).toStdString() + "/" + name).c_str()), 0);
+    }
+
+    void statsonbadinput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("a character that is no tile code, among good files")
+            << QStringList{"--stats", "--json", "levels/bad.dat", "levels/stuck.dat"}
+            << "{\"file\":\"levels/stuck.dat\",\"par\":null,\"win\":[],\"boards\":1,"
+               "\"complete\":true,\"dead\":1,\"wins\":0,\"families\":0,\"traps\":0,"
+               "\"random3\":0,\"random10\":0,\"deadwood\":[],\"runs\":0}\n"
+            << "zarposolve: levels/bad.dat: cell 37 holds 'x', which is no tile code\n";
+        QTest::newRow("a short file")
+            << QStringList{"--stats", "levels/short.dat"} << QString()
+            << "zarposolve: levels/short.dat: cell 123 is missing: the file holds 123 cells, "
+               "not 400\n";
+        QTest::newRow("no such file")
+            << QStringList{"--stats", "--json", "levels/none.dat"} << QString()
+            << "zarposolve: levels/none.dat cannot be read: No such file or directory\n";
+        QTest::newRow("a folder") << QStringList{"--stats", "levels"} << QString()
+                                  << "zarposolve: levels cannot be read: Is a directory\n";
+    }
+    void statsonbadinput() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const ran r = run(args);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.err, err);
+    }
+
     void helpprintstheusage() {
         const ran r = run({"--help"});
         QVERIFY(r.out.startsWith(usagestart));
         QVERIFY(r.out.contains(QStringLiteral("--max-boards B")));
         QVERIFY(r.out.contains(QStringLiteral("--play")));
+        QVERIFY(r.out.contains(QStringLiteral("--stats")));
+        QVERIFY(r.out.contains(QStringLiteral("--json")));
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
     }

@@ -19,6 +19,15 @@ inline std::string board(std::initializer_list<std::string_view> rows, char fill
     return level;
 }
 
+// A board written as rows in which a space is floor.
+inline std::string drawn(std::initializer_list<std::string_view> rows) {
+    std::string level = board(rows);
+    for (char& code : level) {
+        code = code == ' ' ? '0' : code;
+    }
+    return level;
+}
+
 // A board of fill with the given codes placed at cells.
 inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, char fill = '0') {
     std::string level(tiles::cells, fill);

@@ -1,0 +1,161 @@
+// The analysis of a level: the time to analyse every level in levels/, with the figures of
+// each and the gates it fails; and how many analyses a thread makes in a second on graphs of
+// a few thousand to some ten thousand boards, as a level generator makes them.
+#include "analysis.h"
+#include "figures.h"
+#include "gates.h"
+#include "levelfile.h"
+#include "levelpars.h"
+#include "tiles.h"
+
+#include <sched.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string cellsof(const std::optional<std::vector<std::int16_t>>& cells) {
+    if (!cells) {
+        return "-";
+    }
+    std::string text;
+    for (const std::int16_t c : *cells) {
+        text += (text.empty() ? "" : " ") + std::to_string(c);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// Fixed cannons facing up in two rows, each shot turning the cannon it meets, and an exit at
+// the end of the first row: about twice 4^cannons boards, every one of them winnable.
+std::string cannonroom(int cannons) {
+    std::string level(tiles::cells, '0');
+    for (int k = 0; k < cannons; ++k) {
+        const int row = k % 2 == 0 ? 3 : 6;
+        level[std::size_t(tiles::cellat(row, 2 + 3 * (k / 2)))] = '2';
+    }
+    level[std::size_t(tiles::cellat(3, tiles::columns - 1))] = '6';
+    return level;
+}
+
+struct throughput {
+    double perthread;
+    double all;
+};
+
+// Analyses per second, on one thread and on every thread at once, each with its analyser.
+throughput analysespersecond(const std::string& level, bool deadwood, unsigned threads) {
+    quality::options opts;
+    opts.deadwood = deadwood;
+    const auto rate = [&](unsigned n) {
+        constexpr double seconds = 0.5;
+        std::atomic<long> done{0};
+        const auto start = std::chrono::steady_clock::now();
+        {
+            std::vector<std::jthread> workers;
+            for (unsigned t = 0; t < n; ++t) {
+                workers.emplace_back([&] {
+                    quality::analyser analysis;
+                    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                               .count() < seconds) {
+                        analysis.analyse(level, opts);
+                        ++done;
+                    }
+                });
+            }
+        }
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return double(done) / took;
+    };
+    return {rate(1), rate(threads)};
+}
+
+} // namespace
+
+int main() {
+    const std::string folder = ZARPO_SOURCE_DIR "/levels/";
+    std::vector<std::string> texts;
+    for (const levelpar& row : levelpars) {
+        const levelfile::readresult file = levelfile::readlevel(folder + std::string(row.file));
+        if (!file.ok) {
+            std::printf("cannot read %s: %s\n", std::string(row.file).c_str(), file.error.c_str());
+            return 1;
+        }
+        texts.push_back(file.level);
+    }
+
+    quality::analyser analysis;
+    std::vector<quality::figures> found(texts.size());
+    std::vector<double> took(texts.size(), 1e300);
+    const std::vector<double> all = timedruns(3, [&] {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const double ms = timedruns(1, [&] { found[i] = analysis.analyse(texts[i]); })[0];
+            took[i] = std::min(took[i], ms);
+        }
+    });
+
+    std::vector<quality::gatelevel> set;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        set.push_back({levelpars[i], texts[i], &found[i]});
+    }
+    const std::vector<quality::failure> failed = quality::gates(set, analysis);
+
+    std::printf("%-11s %3s %6s %5s %5s %4s %5s %8s %8s %4s %-10s %6s  %s\n", "level", "par",
+                "boards", "dead", "wins", "fam", "traps", "random3", "random10", "runs", "deadwood",
+                "ms", "gates failed");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const quality::figures& f = found[i];
+        std::string gates;
+        for (const quality::failure& x : failed) {
+            if (x.level == int(i)) {
+                gates += (gates.empty() ? "" : ", ") + x.gate;
+            }
+        }
+        std::printf("%-11s %3d %6ld %5.3f %5llu %4ld%s%5d %8.5f %8.5f %4d %-10s %6.2f  %s\n",
+                    std::string(levelpars[i].file).c_str(), f.par.value_or(-1), f.boards, f.dead,
+                    static_cast<unsigned long long>(f.wins), f.families,
+                    f.familiescapped ? "+" : " ", f.traps, f.random3, f.random10, f.runs,
+                    cellsof(f.deadwood).c_str(), took[i], gates.empty() ? "none" : gates.c_str());
+    }
+    for (const quality::failure& x : failed) {
+        std::printf("  %s: %s: %s\n",
+                    x.level < 0 ? "the set"
+                                : std::string(levelpars[std::size_t(x.level)].file).c_str(),
+                    x.gate.c_str(), x.why.c_str());
+    }
+    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
+           std::to_string(texts.size()) + " levels", 0);
+
+    // The cores this process may run on, which may be fewer than the machine has.
+    cpu_set_t cores;
+    const unsigned threads =
+        sched_getaffinity(0, sizeof cores, &cores) == 0 ? unsigned(CPU_COUNT(&cores)) : 1;
+    std::vector<std::pair<std::string, std::string>> rooms;
+    for (const int cannons : {5, 6, 7}) {
+        rooms.emplace_back(std::to_string(cannons) + " cannons", cannonroom(cannons));
+    }
+    for (const std::size_t k : {8u, 17u, 18u}) {
+        rooms.emplace_back(std::string(levelpars[k].file), texts[k]);
+    }
+    for (const auto& [name, level] : rooms) {
+        const quality::figures f = analysis.analyse(level);
+        for (const bool deadwood : {false, true}) {
+            const throughput t = analysespersecond(level, deadwood, threads);
+            const std::string what = name + ", " + std::to_string(f.boards) + " boards, " +
+                                     (deadwood ? "with" : "without") +
+                                     " dead wood, analyses per second on one thread";
+            const std::string more =
+                shownumber(t.all, 0) + " on " + std::to_string(threads) + " threads";
+            if (f.boards <= 2000) {
+                figure(what, t.perthread, "", atleast(100), more, 0);
+            } else {
+                std::printf("%s: %.0f; %s\n", what.c_str(), t.perthread, more.c_str());
+            }
+        }
+    }
+    return 0;
+}

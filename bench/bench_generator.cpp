@@ -1,0 +1,142 @@
+// The generator: candidates judged per second, on one thread and on all, by the size of
+// their graphs; and whole runs of the generator on one thread and on all.
+//
+// The candidates are the generator's own, grown from new rooms by its changes and judged once
+// to find them: what is kept is each candidate as its judgement left it, trimmed and
+// minimised, sorted by the boards of the graph that was analysed, so that the figures by size
+// are those of the graphs the generator measures. Judged again, each goes through the whole
+// judgement: the probe, the trimming, the analysis and the score.
+#include "candidate.h"
+#include "figures.h"
+#include "generate.h"
+#include "measure.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace generator;
+
+struct sizeband {
+    const char* name;
+    long least;
+    long most;
+    std::size_t wanted;
+    std::vector<candidate> found;
+};
+
+unsigned processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set)) : 1u;
+}
+
+// Candidates judged per second when threads share them out. A band of few candidates is
+// judged round and round, so that every thread has four to judge.
+double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
+                 const limits& lim) {
+    const std::size_t total = std::max(all.size(), std::size_t(4) * threads);
+    std::atomic<std::size_t> next = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                tally counts;
+                for (std::size_t k = next++; k < total; k = next++) {
+                    assess(s, all[k % all.size()], lim, counts);
+                }
+            });
+        }
+    }
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return double(total) / took;
+}
+
+} // namespace
+
+int main() {
+    const unsigned machine = processors();
+    settings s;
+    limits lim;
+    lim.maxboards = 100'000;
+    s.maxboards = lim.maxboards;
+
+    // Rooms of fixed cannons alone reach large graphs soonest; other themes are mixed in.
+    std::vector<sizeband> bands{{"up to 2,000", 1, 2'000, 200, {}},
+                                {"about 10,000", 7'500, 12'500, 24, {}},
+                                {"about 50,000", 40'000, 60'000, 8, {}}};
+    std::string why;
+    const std::vector<theme> themes{theme(), *theme::parse("2", why), *theme::parse("c", why),
+                                    *theme::parse("o", why)};
+    const auto start = std::chrono::steady_clock::now();
+    for (std::uint64_t seed = 1; seed < 200'000; ++seed) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
+            break;
+        }
+        bool done = true;
+        for (const sizeband& b : bands) {
+            done = done && b.found.size() >= b.wanted;
+        }
+        if (done) {
+            break;
+        }
+        rng r(seed, 99);
+        candidate x = newcandidate(themes[seed % themes.size()], r);
+        for (int grow = 0; grow < 12; ++grow) {
+            tally counts;
+            if (const auto judged = assess(s, x, lim, counts)) {
+                const long boards = judged->figures.f.boards;
+                for (sizeband& b : bands) {
+                    if (boards >= b.least && boards <= b.most && b.found.size() < b.wanted) {
+                        b.found.push_back(judged->level);
+                    }
+                }
+            } else if (counts.toolarge > 0) {
+                break;
+            }
+            mutate(x, r);
+        }
+    }
+
+    for (const sizeband& b : bands) {
+        if (b.found.empty()) {
+            std::printf("graphs of %s boards: no candidate found\n", b.name);
+            continue;
+        }
+        const double one = persecond(b.found, 1, s, lim);
+        const double all = persecond(b.found, machine, s, lim);
+        const std::string what = std::string("graphs of ") + b.name +
+                                 " boards, candidates judged per second on 1 thread";
+        const std::string more = shownumber(all, 0) + " on " + std::to_string(machine) +
+                                 " threads; " + std::to_string(b.found.size()) + " candidates";
+        if (b.least == 1) {
+            figure(what, one, "", atleast(100), more, 0);
+        } else {
+            std::printf("%s: %.0f; %s\n", what.c_str(), one, more.c_str());
+        }
+    }
+
+    // Whole runs: new rooms and changes, most of them dropped at the first probe.
+    for (const unsigned threads : {1u, machine}) {
+        settings run;
+        run.candidates = 4'000;
+        run.seconds = 600;
+        run.threads = threads;
+        const std::vector<double> ms = timedruns(3, [&] { generate(run, nullptr); });
+        std::printf("a run of %ld candidates on %u thread%s: %.0f candidates per second (median "
+                    "of 3)\n",
+                    run.candidates, threads, threads == 1 ? "" : "s",
+                    double(run.candidates) / (median(ms) / 1000));
+    }
+    return 0;
+}

@@ -1,0 +1,299 @@
+#include "command.h"
+
+#include "generate.h"
+#include "output.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <ostream>
+
+namespace generator {
+
+namespace {
+
+constexpr const char* usage =
+    "usage: zarpogen [--theme CODES] [--par MIN-MAX] [--candidates N] [--seconds S]\n"
+    "                [--seed N] [--out DIR] [--threads T] [--max-boards B]\n"
+    "       zarpogen --help\n"
+    "\n"
+    "Makes candidate levels in rooms with an outer wall and an exit, keeps the best of each\n"
+    "theme, par and room size, cuts every piece they do without, and writes those that pass\n"
+    "the puzzle gates as level files, with a line of figures for each on stdout.\n"
+    "\n"
+    "  --theme CODES   tile codes every level holds beside fixed cannons, e.g. sc for slime\n"
+    "                  with a mirror; i and j stand for their rail cannons, 7 opens the exit\n"
+    "                  (default: any, each new room draws its own)\n"
+    "  --par MIN-MAX   the fewest clicks that win, within MIN to MAX (default 6-16)\n"
+    "  --candidates N  how many candidates to make and judge (default 200)\n"
+    "  --seconds S     stop after S seconds all the same (default 60)\n"
+    "  --seed N        the same seed and N give the same levels on any number of threads\n"
+    "                  (default 1)\n"
+    "  --out DIR       the folder for the level files (default: the current folder)\n"
+    "  --threads T     threads to use (default: one per processor it may run on)\n"
+    "  --max-boards B  a candidate that reaches more boards is not judged (default 50000)\n"
+    "\n"
+    "Ctrl+C stops the run and writes what it found. Exit status: 0 levels written, 1 none\n"
+    "found, 2 a file that could not be written, or a wrong command line.\n";
+
+constexpr int foundstatus = 0;
+constexpr int nonestatus = 1;
+constexpr int errorstatus = 2;
+
+template <typename number> std::optional<number> parsenumber(std::string_view text) {
+    number n{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+// The options, each followed by its value.
+constexpr std::string_view valued[] = {"--theme", "--par", "--candidates", "--seconds",
+                                       "--seed",  "--out", "--threads",    "--max-boards"};
+
+struct commandline {
+    settings s;
+    std::string out = ".";
+    bool help = false;
+};
+
+// The command line, or nothing with the reason in error.
+std::optional<commandline> parse(const std::vector<std::string>& args, unsigned threads,
+                                 std::string& error) {
+    commandline line;
+    line.s.threads = threads;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            line.help = true;
+            continue;
+        }
+        const std::size_t equals = a.find('=');
+        const std::string option = a.substr(0, equals);
+        if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued)) {
+            error = a + " is no option";
+            return std::nullopt;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = a.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error = option + " needs a value";
+            return std::nullopt;
+        }
+        const auto bad = [&](const char* what) {
+            error = option + " takes " + what + ", not '" + value + "'";
+            return std::nullopt;
+        };
+        if (option == "--theme") {
+            std::string why;
+            const auto t = theme::parse(value, why);
+            if (!t) {
+                error = "--theme: " + why;
+                return std::nullopt;
+            }
+            line.s.about = *t;
+        } else if (option == "--par") {
+            const std::size_t dash = value.find('-');
+            const auto low = parsenumber<int>(value.substr(0, dash));
+            const auto high =
+                dash == std::string::npos ? low : parsenumber<int>(value.substr(dash + 1));
+            if (!low || !high || *low < 1 || *high < *low) {
+                return bad("MIN-MAX, 1 <= MIN <= MAX");
+            }
+            line.s.parmin = *low;
+            line.s.parmax = *high;
+        } else if (option == "--candidates") {
+            const auto n = parsenumber<long>(value);
+            if (!n || *n < 1) {
+                return bad("a number of 1 or more");
+            }
+            line.s.candidates = *n;
+        } else if (option == "--seconds") {
+            const auto n = parsenumber<double>(value);
+            if (!n || !std::isfinite(*n) || *n <= 0) {
+                return bad("a number of seconds above 0");
+            }
+            line.s.seconds = *n;
+        } else if (option == "--seed") {
+            const auto n = parsenumber<std::uint64_t>(value);
+            if (!n) {
+                return bad("a whole number of 0 or more");
+            }
+            line.s.seed = *n;
+        } else if (option == "--out") {
+            if (value.empty()) {
+                return bad("a folder");
+            }
+            line.out = value;
+        } else if (option == "--threads") {
+            const auto n = parsenumber<unsigned>(value);
+            if (!n || *n < 1 || *n > 1024) {
+                return bad("a number of 1 to 1024");
+            }
+            line.s.threads = *n;
+        } else if (option == "--max-boards") {
+            const auto n = parsenumber<long>(value);
+            if (!n || *n < 1) {
+                return bad("a number of 1 or more");
+            }
+            line.s.maxboards = *n;
+        }
+    }
+    return line;
+}
+
+// Shows how far the run has gone on one line it keeps rewriting.
+class progressline {
+public:
+    progressline(std::ostream& err, bool terminal) : err(err), terminal(terminal) {}
+    ~progressline() {
+        if (shownonce) {
+            err << "\r\033[K" << std::flush;
+        }
+    }
+    progressline(const progressline&) = delete;
+    progressline& operator=(const progressline&) = delete;
+
+    void operator()(const progress& p) {
+        using namespace std::chrono_literals;
+        const auto now = std::chrono::steady_clock::now();
+        if (!terminal || now - shown < 100ms) {
+            return;
+        }
+        shown = now;
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "\rcandidates %ld of %ld, %d bins filled, %d pass the gates, %.1f s\033[K",
+                      p.evaluated, p.candidates, p.bins, p.gated, p.seconds);
+        err << text << std::flush;
+        shownonce = true;
+    }
+
+private:
+    std::ostream& err;
+    bool terminal;
+    bool shownonce = false;
+    std::chrono::steady_clock::time_point shown;
+};
+
+// Whether the folder exists and takes new files, checked before a run rather than after it.
+std::optional<std::string> unwritable(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return std::string(std::strerror(errno));
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return std::string(std::strerror(ENOTDIR));
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return std::string(std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               bool terminal, unsigned threads, const std::atomic<bool>* interrupt) {
+    std::string error;
+    const auto line = parse(args, threads, error);
+    if (!line) {
+        err << "zarpogen: " << error << "\n" << usage;
+        return errorstatus;
+    }
+    if (line->help) {
+        out << usage;
+        return foundstatus;
+    }
+    if (const auto why = unwritable(line->out)) {
+        err << "zarpogen: cannot write level files into " << line->out << ": " << *why << "\n";
+        return errorstatus;
+    }
+    const settings& s = line->s;
+    runresult run;
+    const auto began = std::chrono::steady_clock::now();
+    {
+        progressline shown(err, terminal);
+        run = generate(s, interrupt, [&shown](const progress& p) { shown(p); });
+    }
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    int status = nonestatus;
+    int written = 0;
+    limits lim;
+    lim.maxboards = s.maxboards;
+    for (const elite* e : run.found.chosen(lim)) {
+        const std::string name = filename(*e, s.seed);
+        const std::string path = line->out + "/" + name;
+        const writeresult w = writelevel(path, e->level.board);
+        if (!w.ok) {
+            err << "zarpogen: " << path << " cannot be written: " << w.error << "\n";
+            status = errorstatus;
+            continue;
+        }
+        out << figuresline(name, *e) << "\n";
+        ++written;
+        if (status == nonestatus) {
+            status = foundstatus;
+        }
+    }
+    out.flush();
+
+    char summary[320];
+    std::snprintf(summary, sizeof summary,
+                  "zarpogen: %ld candidates in %.1f s on %u thread%s: %ld without a win in %d "
+                  "clicks, %ld won in fewer than %d, %ld beyond %ld boards, %ld judged; %d bins "
+                  "filled, %d level%s written\n",
+                  run.evaluated, took, s.threads, s.threads == 1 ? "" : "s", run.counts.nowin,
+                  s.parmax, run.counts.parlow, s.parmin, run.counts.toolarge, s.maxboards,
+                  run.counts.judged, int(run.found.bins().size()), written,
+                  written == 1 ? "" : "s");
+    switch (run.how) {
+    case runresult::end::finished:
+        break;
+    case runresult::end::timeup:
+        err << "zarpogen: the " << s.seconds << " s ran out after " << run.evaluated << " of "
+            << s.candidates << " candidates\n";
+        break;
+    case runresult::end::interrupted:
+        err << "zarpogen: interrupted after " << run.evaluated << " of " << s.candidates
+            << " candidates; what was found is written\n";
+        break;
+    }
+    err << summary;
+    if (run.counts.unforeseen > 0) {
+        err << "zarpogen: " << run.counts.unforeseen
+            << (run.counts.unforeseen == 1 ? " candidate" : " candidates")
+            << " dropped: a click made a change the solver's board layout has no room for\n";
+    }
+    if (run.counts.judged > 0) {
+        err << "zarpogen: of those judged, " << run.counts.gated
+            << " passed the gates; gates failed:";
+        std::vector<std::pair<long, std::string>> most;
+        for (const auto& [gate, n] : run.counts.failed) {
+            most.emplace_back(-n, gate);
+        }
+        std::sort(most.begin(), most.end());
+        for (std::size_t k = 0; k < most.size(); ++k) {
+            err << (k ? ", " : " ") << most[k].second << " " << -most[k].first;
+        }
+        err << "\n";
+    }
+    return status;
+}
+
+} // namespace generator

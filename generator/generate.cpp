@@ -1,0 +1,198 @@
+#include "generate.h"
+
+#include "minimise.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace generator {
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// Of the candidates made from a full archive, this many in a thousand are new rooms all the
+// same, so that a run keeps finding rooms of other shapes and themes.
+constexpr int newrooms = 100;
+
+struct slot {
+    enum class state { pending, kept, dropped, cancelled } what = state::pending;
+    std::optional<elite> found;
+    tally counts;
+};
+
+} // namespace
+
+void tally::add(const tally& other) {
+    nowin += other.nowin;
+    toolarge += other.toolarge;
+    unforeseen += other.unforeseen;
+    parlow += other.parlow;
+    judged += other.judged;
+    gated += other.gated;
+    for (const auto& [gate, n] : other.failed) {
+        failed[gate] += n;
+    }
+}
+
+candidate make(const settings& s, long index, const std::vector<const elite*>& parents) {
+    rng r(s.seed, std::uint64_t(index));
+    if (parents.empty() || r.permille(newrooms)) {
+        return newcandidate(s.about, r);
+    }
+    // The best of four parents drawn, so that the search leans on what works without
+    // leaving the other bins behind: of two, it took thousands of candidates more to find
+    // the first level that passes the gates.
+    const elite* a = r.pick(parents);
+    for (int k = 1; k < 4; ++k) {
+        const elite* b = r.pick(parents);
+        a = b->figures.score > a->figures.score ? b : a;
+    }
+    candidate x = a->level;
+    mutate(x, r);
+    return x;
+}
+
+std::optional<elite> assess(const settings& s, candidate x, const limits& lim, tally& counts) {
+    const probe first = fewestclicks(x.board, s.parmax, lim);
+    switch (first.what) {
+    case probe::kind::cancelled:
+        return std::nullopt;
+    case probe::kind::nowin:
+        ++counts.nowin;
+        return std::nullopt;
+    case probe::kind::toolarge:
+        ++counts.toolarge;
+        return std::nullopt;
+    case probe::kind::unforeseen:
+        ++counts.unforeseen;
+        return std::nullopt;
+    case probe::kind::won:
+        break;
+    }
+    if (first.par < s.parmin) {
+        ++counts.parlow;
+        return std::nullopt;
+    }
+    if (!trim(x, first.par, lim)) {
+        return std::nullopt;
+    }
+    judgement j = judge(x, lim);
+    if (j.f.what == figures::kind::cancelled) {
+        return std::nullopt;
+    }
+    if (j.f.what == figures::kind::unforeseen) {
+        ++counts.unforeseen;
+        return std::nullopt;
+    }
+    if (j.f.what != figures::kind::solved) {
+        ++counts.toolarge; // the graph of the whole level, not of the clicks up to its par
+        return std::nullopt;
+    }
+    if (j.gated() && !minimise(x, j, s.parmin, s.parmax, lim)) {
+        return std::nullopt;
+    }
+    if (lim.cancel && lim.cancel->load()) {
+        return std::nullopt;
+    }
+    ++counts.judged;
+    counts.gated += j.gated() ? 1 : 0;
+    for (const std::string& gate : j.f.failed) {
+        ++counts.failed[gate];
+    }
+    return elite{std::move(x), std::move(j)};
+}
+
+runresult generate(const settings& s, const std::atomic<bool>* interrupt,
+                   const std::function<void(const progress&)>& onprogress) {
+    runresult run;
+    const auto began = clock::now();
+    const auto deadline = began + std::chrono::duration_cast<clock::duration>(
+                                      std::chrono::duration<double>(s.seconds));
+    std::atomic<bool> halt = false;
+    limits lim;
+    lim.maxboards = s.maxboards;
+    lim.cancel = &halt;
+    const unsigned threads = std::max(1u, s.threads);
+
+    const auto report = [&](long inbatch) {
+        if (onprogress) {
+            onprogress({run.evaluated + inbatch, s.candidates, int(run.found.bins().size()),
+                        run.found.gated(),
+                        std::chrono::duration<double>(clock::now() - began).count()});
+        }
+    };
+    const auto stopping = [&] {
+        if (interrupt && interrupt->load()) {
+            run.how = runresult::end::interrupted;
+            return true;
+        }
+        if (clock::now() >= deadline) {
+            run.how = runresult::end::timeup;
+            return true;
+        }
+        return false;
+    };
+
+    for (long first = 0; first < s.candidates && !halt.load(); first += batchsize) {
+        const long count = std::min(batchsize, s.candidates - first);
+        const std::vector<const elite*> parents = run.found.elites();
+        std::vector<slot> slots(static_cast<std::size_t>(count));
+        std::atomic<long> next = 0;
+        long finished = 0;
+        std::mutex lock;
+        std::condition_variable done;
+        const auto work = [&] {
+            for (long k = next++; k < count && !halt.load(); k = next++) {
+                slot& mine = slots[std::size_t(k)];
+                mine.found = assess(s, make(s, first + k, parents), lim, mine.counts);
+                const bool cut = halt.load();
+                std::lock_guard<std::mutex> guard(lock);
+                mine.what = mine.found ? slot::state::kept
+                            : cut      ? slot::state::cancelled
+                                       : slot::state::dropped;
+                ++finished;
+                done.notify_all();
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (unsigned t = 0; t < std::min<unsigned>(threads, unsigned(count)); ++t) {
+                workers.emplace_back(work);
+            }
+            std::unique_lock<std::mutex> guard(lock);
+            while (finished < count) {
+                done.wait_for(guard, std::chrono::milliseconds(100));
+                if (finished < count && stopping()) {
+                    halt = true;
+                    break;
+                }
+                const long sofar = finished;
+                guard.unlock();
+                report(sofar);
+                guard.lock();
+            }
+        }
+        // In candidate order, up to the first one a stop cut short.
+        for (slot& one : slots) {
+            if (one.what == slot::state::pending || one.what == slot::state::cancelled) {
+                halt = true;
+                break;
+            }
+            run.counts.add(one.counts);
+            if (one.found) {
+                run.found.offer(*one.found);
+            }
+            ++run.evaluated;
+        }
+        report(0);
+        if (!halt.load() && first + count < s.candidates && stopping()) {
+            halt = true;
+        }
+    }
+    return run;
+}
+
+} // namespace generator

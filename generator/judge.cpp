@@ -1,0 +1,88 @@
+#include "judge.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace generator {
+
+namespace {
+
+// Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
+// and tile actions the win uses together. Penalties: pieces, a grind, a combination lock
+// and a broken outer wall, and each puzzle gate failed. A graph not seen whole gives no
+// figures of its own.
+double scoreof(const judgement& j) {
+    const figures& f = j.f;
+    double s = 0;
+    if (f.complete) {
+        s += 1.0 * std::min(f.runs, 10);
+        s += 1.5 * std::min(f.traps, 6);
+        // Each reward grows all the way to its best, so that a level far from it still has
+        // a way to go that the search can follow.
+        s += f.dead < 0.3 ? 10.0 * f.dead : f.dead <= 0.9 ? 3.0 : 3.0 - 10.0 * (f.dead - 0.9);
+        s += 4.0 * (1.0 - std::sqrt(f.random10));
+    }
+    s += 1.0 * j.play.kinds + 0.5 * std::min(j.play.together, 4);
+    s -= 0.4 * j.pieces;
+    s -= 3.0 * std::max(0, j.longestrun - 3);
+    s -= 2.0 * std::max(0, j.lock - 4);
+    if (j.play.wallbroken) {
+        s -= 10.0;
+    }
+    // Every gate failed is a step further from a level that can be written.
+    s -= 2.0 * double(f.failed.size());
+    return s;
+}
+
+} // namespace
+
+int longestrun(const std::vector<std::int16_t>& win) {
+    int best = 0;
+    for (std::size_t k = 0, n = 0; k < win.size(); ++k) {
+        n = k > 0 && win[k] == win[k - 1] ? n + 1 : 1;
+        best = std::max(best, int(n));
+    }
+    return best;
+}
+
+int longestlock(const std::vector<std::int16_t>& win) {
+    int best = 0;
+    for (std::size_t from = 0; from < win.size(); ++from) {
+        if (from > 0 && win[from] == win[from - 1]) {
+            continue; // a stretch begins where a run begins
+        }
+        const std::int16_t a = win[from];
+        std::optional<std::int16_t> b;
+        int blocks = 1;
+        for (std::size_t to = from + 1; to < win.size(); ++to) {
+            if (win[to] != a && win[to] != b) {
+                if (b) {
+                    break;
+                }
+                b = win[to];
+            }
+            if (win[to] != win[to - 1]) {
+                ++blocks;
+            }
+        }
+        if (b) {
+            best = std::max(best, blocks);
+        }
+    }
+    return best;
+}
+
+judgement judge(const candidate& c, const limits& lim) {
+    judgement j;
+    j.f = analyse(c.board, lim);
+    j.pieces = int(pieces(c).size());
+    if (j.f.what == figures::kind::solved) {
+        j.play = playwin(c.board, j.f.win, c.shape.wall());
+        j.longestrun = longestrun(j.f.win);
+        j.lock = longestlock(j.f.win);
+    }
+    j.score = scoreof(j);
+    return j;
+}
+
+} // namespace generator

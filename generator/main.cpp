@@ -1,0 +1,45 @@
+// zarpogen: candidate levels that pass the puzzle gates, made in rooms and judged by the
+// analysis of their whole graph.
+#include "command.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+std::atomic<bool> interrupted = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only set it so");
+
+extern "C" void oninterrupt(int) {
+    interrupted.store(true);
+}
+
+// The processors this process may run on, which taskset or a container may limit.
+unsigned processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+    }
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    struct sigaction action {};
+    action.sa_handler = oninterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    // A level file that grows past what the process may write fails as a write that is
+    // reported, not as the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return generator::gencommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
+                                 processors(), &interrupted);
+}

@@ -1,0 +1,67 @@
+// The generator's one door to the solver and the rules: a level's figures from the analysis
+// of its whole graph, the gates, and its win played click by click. Everything else in the
+// generator sees only what this gives.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace generator {
+
+struct limits {
+    long maxboards = 50'000;                   // a larger graph is not measured
+    const std::atomic<bool>* cancel = nullptr; // set by another thread: stop at once
+};
+
+// The fewest clicks, at most a bound, that win. unforeseen: a click made a change the
+// solver's board layout has no room for, so no figure of the level can be trusted.
+struct probe {
+    enum class kind { won, nowin, toolarge, unforeseen, cancelled } what = kind::nowin;
+    int par = 0;
+};
+probe fewestclicks(std::string_view level, int bound, const limits& lim);
+
+// A level's figures over its whole graph of reachable boards.
+struct figures {
+    enum class kind { solved, unsolvable, toolarge, unforeseen, cancelled } what = kind::unsolvable;
+    int par = 0;                   // solved: the fewest clicks that win
+    std::vector<std::int16_t> win; // solved: the win zarposolve prints
+    long boards = 0;               // reachable boards, the start among them
+    bool complete = false;         // the whole graph was seen; the rest only then
+    double dead = 0;
+    double random3 = 0;
+    double random10 = 0;
+    int traps = 0;
+    int runs = 0;
+    long families = 0;
+    bool familiescapped = false;
+    // The gates of a puzzle it fails, each in a word or two. Without dead wood, the gates
+    // that need it are left out; once every other gate passes, dead wood is looked for and
+    // the gates are held again.
+    std::vector<std::string> failed;
+    bool gated = false; // the dead wood was looked for, and every gate passes
+};
+
+// The figures, and the gates every puzzle of ours must pass.
+figures analyse(std::string_view level, const limits& lim);
+
+// Of levels in order of preference, the places of those that are no near-copy of one kept
+// before them, by the gate's own rule.
+std::vector<std::size_t> nonearcopies(const std::vector<std::string_view>& levels,
+                                      const limits& lim);
+
+// What the shots of a win do: the kinds of tile action they use (a cannon turned, a mirror
+// turning the shot, a box pushed, ...), and whether they break the room's outer wall.
+struct winplay {
+    int kinds = 0;           // kinds of tile action the win uses
+    int together = 0;        // shots of the win whose flight uses two kinds or more
+    bool wallbroken = false; // a cell of wall holds something else after a click of the win
+};
+winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,
+                const std::vector<std::int16_t>& wall);
+
+} // namespace generator

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs the zarpogen program itself, as a shell runs it: its exit statuses, the usage, the same
+# output on one thread and on several, Ctrl+C, and level files that cannot be written.
+#
+#   zarpogen_program.sh ZARPOGEN WORK
+set -euo pipefail
+
+gen=$1
+work=$2
+rm -rf -- "$work"
+mkdir -p -- "$work"
+cd -- "$work"
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+# Runs zarpogen ARGS with stdout and stderr in out and err; the exit status in status.
+run() {
+    status=0
+    "$gen" "$@" >out 2>err || status=$?
+}
+
+run --help
+[ "$status" -eq 0 ] && grep -q '^usage: zarpogen ' out || fail "--help: $status $(cat err)"
+run --par 7-3
+[ "$status" -eq 2 ] && [ ! -s out ] && grep -q '^usage: zarpogen ' err ||
+    fail "a wrong --par: $status $(cat out err)"
+
+# The same seed and count: the same lines and the same files on one thread and on five.
+mkdir one five
+run --theme s --candidates 384 --seed 5 --threads 1 --out one
+[ "$status" -eq 0 ] || fail "a run on one thread: $status $(cat err)"
+mv out one.out
+run --theme s --candidates 384 --seed 5 --threads 5 --out five
+[ "$status" -eq 0 ] || fail "a run on five threads: $status $(cat err)"
+cmp -s one.out out || fail "five threads printed other lines than one: $(diff one.out out)"
+diff -r one five >/dev/null || fail "five threads wrote other files than one"
+[ "$(ls one | wc -l)" -eq "$(wc -l <one.out)" ] || fail "not a line for each file"
+[ "$(ls one | wc -l)" -gt 0 ] || fail "no level was found"
+for f in one/*; do
+    [ "$(wc -c <"$f")" -eq 400 ] || fail "$f is not 400 bytes"
+done
+
+# Ctrl+C: the run stops and writes what it found.
+mkdir cut
+"$gen" --candidates 100000000 --seconds 600 --threads 2 --out cut >out 2>err &
+pid=$!
+sleep 2
+kill -INT "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -le 1 ] || fail "Ctrl+C ended the run with $status: $(cat err)"
+grep -q 'interrupted after [0-9]* of 100000000 candidates' err || fail "Ctrl+C: $(cat err)"
+[ "$(ls cut | wc -l)" -eq "$(wc -l <out)" ] || fail "after Ctrl+C, not a line for each file"
+
+# A folder that takes no files, and writes the system cuts short: said, and nothing is left.
+printf x >plain
+run --candidates 40 --out plain
+[ "$status" -eq 2 ] && grep -q 'cannot write level files into plain: Not a directory' err ||
+    fail "a folder that is a file: $status $(cat err)"
+# The limit holds only the program's files: what it prints goes through pipes.
+mkdir full
+status=0
+said=$({ (ulimit -f 0 && exec "$gen" --theme s --candidates 384 --seed 5 --out full) | wc -c >printed; } 2>&1) ||
+    status=$?
+[ "$status" -eq 2 ] && [[ $said == *"cannot be written: File too large"* ]] ||
+    fail "writes cut short: $status $said"
+[ -z "$(ls -A full)" ] || fail "a cut write left $(ls -A full)"
+[ "$(cat printed)" -eq 0 ] || fail "lines were printed for files not written"
+echo "zarpogen's statuses, threads, Ctrl+C and failed writes are as they should be"
