@@ -32,7 +32,7 @@ std::string cellsof(const std::optional<std::vector<std::int16_t>>& cells) {
 // Fixed cannons facing up in two rows, each shot turning the cannon it meets, and an exit at
 // the end of the first row: about twice 4^cannons boards, every one of them winnable.
 std::string cannonroom(int cannons) {
-    std::string level(tiles::cells, '0');
+    std::string level(tiles::cellcount, '0');
     for (int k = 0; k < cannons; ++k) {
         const int row = k % 2 == 0 ? 3 : 6;
         level[std::size_t(tiles::cellat(row, 2 + 3 * (k / 2)))] = '2';

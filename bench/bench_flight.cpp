@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     // Right along row 0, down column 19, left into a wall: 40 cells.
-    std::string level(tiles::cells, '0');
+    std::string level(tiles::cellcount, '0');
     level[std::size_t(tiles::cellat(0, 0))] = '3';
     level[std::size_t(tiles::cellat(0, 19))] = 'f';
     level[std::size_t(tiles::cellat(19, 19))] = 'c';

@@ -16,7 +16,7 @@ namespace {
 std::string mirrormaze() {
     static_assert(tiles::rows == tiles::columns);
     constexpr int last = tiles::columns - 1; // the last row, and the last column
-    std::string level(tiles::cells, '0');
+    std::string level(tiles::cellcount, '0');
     for (int row = 0; row < tiles::rows; ++row) {
         const bool rightward = row % 2 == 0;
         // Moving right, an ldmirror turns the shot down; moving down onto an lumirror turns

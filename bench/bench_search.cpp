@@ -18,7 +18,7 @@ using clock = std::chrono::steady_clock;
 // shot turns the cannon next to it in the way it faces, or runs off the board. No exit, so
 // the search sees every one of the 4^10 boards before it calls the level unsolvable.
 std::string cannonfield() {
-    std::string level(tiles::cells, '0');
+    std::string level(tiles::cellcount, '0');
     for (const int row : {2, 5}) {
         for (const int column : {2, 5, 8, 11, 14}) {
             level[std::size_t(tiles::cellat(row, column))] = '2';

@@ -39,7 +39,7 @@ struct benchfolder {
 inline std::string fulllevel() {
     const std::string codes = "12345678abcdefghijklmnos";
     std::string level;
-    for (std::size_t i = 0; i < std::size_t(tiles::cells); ++i) {
+    for (std::size_t i = 0; i < std::size_t(tiles::cellcount); ++i) {
         level += codes[i % codes.size()];
     }
     return level;

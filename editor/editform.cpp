@@ -39,7 +39,7 @@ QRect paletteplace(int k) {
 editform::editform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      store(store), messages(messages), levelpix(new boardview(boardview::editorlayout)),
+      store(store), messages(messages), levelpix(new boardview(boardview::editorgrid)),
       drawer(*levelpix, store, messages, answer),
       check(std::make_unique<levelcheck>(*this, messages)) {
     setWindowTitle(QStringLiteral("Zarpo Level Editor"));
@@ -135,13 +135,13 @@ void editform::newlevel() {
 
 void editform::clearlevel() {
     busypointer busy;
-    if (answer != std::int16_t(answer::yes)) {
+    if (answer != std::int16_t(yesno::yes)) {
         return;
     }
-    for (std::int16_t i = 0; i < tiles::cells; ++i) {
+    for (std::int16_t i = 0; i < tiles::cellcount; ++i) {
         levelpix->showpicture(i, store.pix(1));
     }
-    datafile.assign(tiles::cells, tiles::code::wall);
+    datafile.assign(tiles::cellcount, tiles::code::wall);
 }
 
 bool editform::loadfile() {

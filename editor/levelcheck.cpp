@@ -22,8 +22,8 @@ levelcheck::levelcheck(QWidget& editor, messenger& messages) : editor(editor), m
     quiet.setSingleShot(true);
     quiet.setInterval(quietmilliseconds);
     connect(&quiet, &QTimer::timeout, this, &levelcheck::showprogress);
-    connect(&search, &searchtask::analysed, this, &levelcheck::finished);
-    connect(&search, &searchtask::progressed, this, [this](long seen, int) {
+    connect(&task, &searchtask::analysed, this, &levelcheck::finished);
+    connect(&task, &searchtask::progressed, this, [this](long seen, int) {
         boards = seen;
         if (progress) {
             progress->setLabelText(progresstext(boards));
@@ -124,7 +124,7 @@ void levelcheck::run(const std::string& level) {
     editor.setEnabled(false);
     boards = 0;
     quiet.start();
-    search.analyse(level);
+    task.analyse(level);
 }
 
 void levelcheck::showprogress() {
@@ -145,7 +145,7 @@ void levelcheck::showprogress() {
 }
 
 void levelcheck::cancel() {
-    search.cancel();
+    task.cancel();
     end();
 }
 

@@ -20,7 +20,7 @@
 mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      messages(messages), squares(new boardview(boardview::gamelayout)),
+      messages(messages), squares(new boardview(boardview::gamegrid)),
       drawer(*squares, store, messages, drawanswer), hints(*squares, messages) {
     setWindowTitle(QString());
 

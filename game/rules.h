@@ -35,7 +35,7 @@ constexpr std::optional<std::int16_t> neighbour(std::int16_t p, std::uint8_t d) 
 }
 
 // At most two cells, in the order they were touched.
-struct cells {
+struct touchedcells {
     std::array<std::int16_t, 2> at{};
     std::uint8_t count = 0;
 
@@ -68,7 +68,7 @@ struct clickresult {
     enum class kind : std::uint8_t { nothing, fire, railpull } action = kind::nothing;
     std::uint8_t shotdir = 0; // for a fire: the cannon's direction
     std::int16_t shotpos = 0; // the clicked cell, or for a rail pull the last cell walked
-    cells redrawn;            // for a rail pull: the cannon's old cell, then the clicked cell
+    touchedcells redrawn;     // for a rail pull: the cannon's old cell, then the clicked cell
 };
 
 // A click on cell index (a cell of the board) of a board that is not locked by a win.

@@ -14,12 +14,12 @@
 namespace generator {
 
 struct room {
-    std::bitset<tiles::cells> inside; // the cells within the wall
-    std::int16_t exit = -1;           // a cell of the wall
+    std::bitset<tiles::cellcount> inside; // the cells within the wall
+    std::int16_t exit = -1;               // a cell of the wall
 
     int area() const { return int(inside.count()); }
     bool within(std::int16_t cell) const {
-        return cell >= 0 && cell < tiles::cells && inside[cell];
+        return cell >= 0 && cell < tiles::cellcount && inside[cell];
     }
 
     // The outer wall: every cell outside the room next to it, corners included, in cell order.

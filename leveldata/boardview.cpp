@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-boardview::boardview(const layout& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
+boardview::boardview(const grid& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -112,7 +112,7 @@ void boardview::paintEvent(QPaintEvent* event) {
     painter.fillRect(board, QColor(boardstyle::floor));
     // Cells are drawn in index order, so each cell's right and lower neighbours lie on top
     // of its last column and row.
-    for (std::int16_t i = 0; i < tiles::cells; ++i) {
+    for (std::int16_t i = 0; i < tiles::cellcount; ++i) {
         const QPixmap& picture = pictures[static_cast<std::size_t>(i)];
         const QRect r = cellrect(i);
         if (picture.isNull() || !r.intersects(event->rect())) {

@@ -17,20 +17,18 @@ class boardview : public QWidget {
     Q_OBJECT
 
 public:
-    struct layout {
+    struct grid {
         QPoint origin; // top-left corner of cell 0
         int pitch;     // distance from one cell to the next
         int cellsize;  // a cell is one pixel larger than the pitch: neighbours overlap
         bool stretch;  // pictures stretched to the cell, or shown at their own size
     };
-    static constexpr layout gamelayout{QPoint(8, 8), boardstyle::pitch, boardstyle::cellsize,
-                                       false};
-    static constexpr layout editorlayout{QPoint(72, 0), boardstyle::pitch, boardstyle::cellsize,
-                                         true};
+    static constexpr grid gamegrid{QPoint(8, 8), boardstyle::pitch, boardstyle::cellsize, false};
+    static constexpr grid editorgrid{QPoint(72, 0), boardstyle::pitch, boardstyle::cellsize, true};
 
-    using picturelist = std::array<QPixmap, tiles::cells>;
+    using picturelist = std::array<QPixmap, tiles::cellcount>;
 
-    explicit boardview(const layout& cells, QWidget* parent = nullptr);
+    explicit boardview(const grid& cells, QWidget* parent = nullptr);
 
     void showpicture(std::int16_t cell, const QPixmap& picture);
     void clearcell(std::int16_t cell);
@@ -82,7 +80,7 @@ private:
     // From the top-left corner of cell 0 to the bottom-right one of the last cell.
     QSize boardsize() const;
 
-    layout geometry;
+    grid geometry;
     picturelist pictures;
     std::int16_t marked = -1;
     std::int16_t framed = -1;

@@ -95,7 +95,7 @@ constexpr bool istilecode(char c) {
 // Board geometry: cell index = row * columns + column, row 0 at the top, column 0 at the left.
 inline constexpr int columns = 20;
 inline constexpr int rows = 20;
-inline constexpr int cells = columns * rows;
+inline constexpr int cellcount = columns * rows;
 
 constexpr int rowof(int cell) {
     return cell / columns;
@@ -111,8 +111,8 @@ constexpr int cellat(int row, int column) {
 // lies off the board: up is off in the top row, right in the last column, down in the bottom
 // row, left in column 0. Nothing on the board wraps round to another row.
 inline constexpr auto neighbours = [] {
-    std::array<std::array<std::int16_t, 4>, cells> next{};
-    for (int p = 0; p < cells; ++p) {
+    std::array<std::array<std::int16_t, 4>, cellcount> next{};
+    for (int p = 0; p < cellcount; ++p) {
         const int row = rowof(p);
         const int column = columnof(p);
         next[p][0] = row == 0 ? -1 : std::int16_t(p - columns);

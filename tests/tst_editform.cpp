@@ -280,7 +280,7 @@ private slots:
         e.choose('0');
         e.click(1);
         const std::string before = e.window->datafile;
-        e.messages.answers = {answer::no};
+        e.messages.answers = {yesno::no};
         e.window->newcommand()->trigger();
         QCOMPARE(e.window->answer, std::int16_t(7));
         QCOMPARE(e.window->datafile, before);
@@ -383,12 +383,12 @@ private slots:
     }
 
     void abadcodeasksandkeepsitsanswer_data() {
-        QTest::addColumn<answer>("reply");
-        QTest::newRow("Yes goes on, the cell keeps its wall") << answer::yes;
-        QTest::newRow("No ends the editor") << answer::no;
+        QTest::addColumn<yesno>("reply");
+        QTest::newRow("Yes goes on, the cell keeps its wall") << yesno::yes;
+        QTest::newRow("No ends the editor") << yesno::no;
     }
     void abadcodeasksandkeepsitsanswer() {
-        QFETCH(answer, reply);
+        QFETCH(yesno, reply);
         editwindow e;
         QVERIFY(e.folder.writelevel(QStringLiteral("bad.dat"), boardwith({{50, 'A'}}, '2')));
         e.messages.answers = {reply};
@@ -396,9 +396,9 @@ private slots:
         QCOMPARE(e.messages.texts(), QStringList{"Bad datafile. A found in file. Continue?"});
         QCOMPARE(e.messages.shown[0].title, QStringLiteral("Error"));
         QCOMPARE(e.window->answer, std::int16_t(reply));
-        QCOMPARE(e.messages.ended(), reply == answer::no);
+        QCOMPARE(e.messages.ended(), reply == yesno::no);
         QVERIFY(e.showstile(50, '1'));
-        QCOMPARE(e.showstile(399, '2'), reply == answer::yes);
+        QCOMPARE(e.showstile(399, '2'), reply == yesno::yes);
     }
 
     void paintingpasttheendofashortlevelfillsitwithfloor() {
@@ -512,7 +512,7 @@ private slots:
         e.key(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(look(e), opened);
         // New answered No changed nothing: nothing new to take back.
-        e.messages.answers = {answer::no};
+        e.messages.answers = {yesno::no};
         e.window->newcommand()->trigger();
         e.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(look(e), cleared);

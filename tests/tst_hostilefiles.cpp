@@ -127,7 +127,7 @@ std::string withoutslashes(std::string bytes) {
 
 int badcells(const std::string& levelstring) {
     int bad = 0;
-    for (int cell = 0; cell < tiles::cells; ++cell) {
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
         const auto code = tiles::codeat(levelstring, cell);
         bad += !code || !tiles::istilecode(*code);
     }
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(g.messages.shown.size(), badcells(read));
         QVERIFY(!g.messages.ended());
         QCOMPARE(g.window->datafile(), read);
-        for (int cell = 0; cell < tiles::cells; ++cell) {
+        for (int cell = 0; cell < tiles::cellcount; ++cell) {
             const char code = read[std::size_t(cell)];
             if (code == tiles::code::floor) {
                 QVERIFY(g.blank(cell));

@@ -25,7 +25,7 @@ constexpr int everynthbyprogram = 30; // boards also played by the zarposolve pr
 std::string randomboard(std::mt19937& random) {
     std::uniform_int_distribution<int> floororany(0, 3);
     std::uniform_int_distribution<int> slot(1, tiles::count - 1);
-    std::string level(tiles::cells, tiles::code::floor);
+    std::string level(tiles::cellcount, tiles::code::floor);
     for (char& cell : level) {
         if (floororany(random) == 0) {
             cell = tiles::catalogue[std::size_t(slot(random))].code;
@@ -40,12 +40,12 @@ std::string randomboard(std::mt19937& random) {
 // Mostly the cells that hold a cannon or a rail at the start, now and then any cell.
 std::vector<int> randomclicks(const std::string& level, std::mt19937& random) {
     std::vector<int> active;
-    for (int cell = 0; cell < tiles::cells; ++cell) {
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
         if (rules::takesclick(level[std::size_t(cell)])) {
             active.push_back(cell);
         }
     }
-    std::uniform_int_distribution<int> anycell(0, tiles::cells - 1);
+    std::uniform_int_distribution<int> anycell(0, tiles::cellcount - 1);
     std::uniform_int_distribution<std::size_t> activecell(0, active.size() - 1);
     std::uniform_int_distribution<int> oneinfive(0, 4);
     std::vector<int> clicks;
@@ -74,7 +74,7 @@ std::string printed(const std::string& level, bool won) {
 }
 
 bool wellformed(const std::string& level) {
-    return level.size() == std::size_t(tiles::cells) &&
+    return level.size() == std::size_t(tiles::cellcount) &&
            std::all_of(level.begin(), level.end(), tiles::istilecode);
 }
 

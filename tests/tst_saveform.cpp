@@ -127,7 +127,7 @@ private slots:
         QVERIFY(s.opensave());
         saveform& d = *s.window->savedialog();
 
-        s.messages.answers = {answer::no};
+        s.messages.answers = {yesno::no};
         QVERIFY(s.typeandsave(QStringLiteral("old"), enter));
         QCOMPARE(s.messages.texts(), QStringList{"File already exists. Overwrite?"});
         QCOMPARE(s.messages.shown[0].title, QStringLiteral("Confirm"));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(d.inputtxt()->text(), QStringLiteral("old"));
 
-        s.messages.answers = {answer::yes};
+        s.messages.answers = {yesno::yes};
         QVERIFY(s.typeandsave(QStringLiteral("old"), enter));
         QCOMPARE(s.file(QStringLiteral("old.dat")), painted); // the longer content is gone
         QVERIFY(!d.isVisible());
@@ -277,7 +277,7 @@ private slots:
             s.window->filepath = QString::fromLatin1(name) + QStringLiteral(".dat");
             QVERIFY(s.window->loadfile());
             QVERIFY(s.opensave());
-            s.messages.answers = {answer::yes};
+            s.messages.answers = {yesno::yes};
             QVERIFY(s.typeandsave(QString::fromLatin1(name)));
         }
         QCOMPARE(s.file(QStringLiteral("grouped.dat")), painted);          // without the "/"

@@ -15,7 +15,7 @@ struct boardlook {
     QList<qint64> pictures;
 
     boardlook(const std::string& level, const boardview& board) : level(level) {
-        for (int i = 0; i < tiles::cells; ++i) {
+        for (int i = 0; i < tiles::cellcount; ++i) {
             pictures << board.picture(std::int16_t(i)).cacheKey();
         }
     }

@@ -15,7 +15,7 @@ inline std::string board(std::initializer_list<std::string_view> rows, char fill
         line.resize(tiles::columns, fill);
         level += line;
     }
-    level.resize(tiles::cells, fill);
+    level.resize(tiles::cellcount, fill);
     return level;
 }
 
@@ -30,7 +30,7 @@ inline std::string drawn(std::initializer_list<std::string_view> rows) {
 
 // A board of fill with the given codes placed at cells.
 inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, char fill = '0') {
-    std::string level(tiles::cells, fill);
+    std::string level(tiles::cellcount, fill);
     for (const auto& [cell, code] : cells) {
         level[static_cast<std::size_t>(cell)] = code;
     }
@@ -40,7 +40,7 @@ inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, 
 // Twelve cannons facing up in three rows, each shot turning the cannon it meets, and no exit:
 // millions of boards, so that a search runs for seconds.
 inline std::string cannonfield() {
-    std::string level(tiles::cells, '0');
+    std::string level(tiles::cellcount, '0');
     for (const int row : {2, 5, 8}) {
         for (const int column : {2, 5, 8, 11}) {
             level[std::size_t(tiles::cellat(row, column))] = '2';

@@ -61,7 +61,7 @@ template <class Window> struct testwindow {
     }
     // Whether each cell of level shows the tile its code names.
     bool showslevel(const std::string& level) const {
-        for (int i = 0; i < tiles::cells; ++i) {
+        for (int i = 0; i < tiles::cellcount; ++i) {
             const char code = level[std::size_t(i)];
             if (code == '0' ? !blank(i) : !showstile(i, code)) {
                 return false;
