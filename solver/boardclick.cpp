@@ -1,6 +1,6 @@
 #include "boardclick.h"
 
-#include "layout.h"
+#include "boardpacking.h"
 #include "play.h"
 #include "tiles.h"
 

@@ -1,7 +1,7 @@
 #include "search.h"
 
+#include "boardpacking.h"
 #include "boardtable.h"
-#include "layout.h"
 #include "play.h"
 #include "threadpool.h"
 #include "tiles.h"

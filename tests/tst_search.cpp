@@ -1,8 +1,8 @@
 // The search for the fewest clicks that win a level: shortest wins on small levels whose par
 // is known, the same boards seen as a plain search over whole level strings, the limit, bad
 // levels, cancelling, and the same answer on any number of threads.
+#include "boardpacking.h"
 #include "boards.h"
-#include "layout.h"
 #include "play.h"
 #include "rules.h"
 #include "search.h"

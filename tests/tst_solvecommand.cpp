@@ -2,8 +2,8 @@
 // bad files among good ones, replays with --play, the usage and what is wrong with a command
 // line; and the program itself, with results it cannot write and under a memory limit.
 #include "boards.h"
-#include "command.h"
 #include "fulldisk.h"
+#include "solvecommand.h"
 #include "statsprint.h"
 #include "testfolder.h"
 #include "unforeseen.h"

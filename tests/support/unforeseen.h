@@ -3,8 +3,8 @@
 // at the wall, which stands between it and the exit, so the first click breaks it.
 #pragma once
 
+#include "boardpacking.h"
 #include "boards.h"
-#include "layout.h"
 #include "search.h"
 #include "tiles.h"
 

@@ -1,6 +1,6 @@
 #include "zarposolverun.h"
 
-#include "command.h"
+#include "solvecommand.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "command.h"
+#include "solvecommand.h"
 
 #include "analysis.h"
 #include "levelfile.h"

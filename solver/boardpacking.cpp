@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "boardpacking.h"
 
 #include "rules.h"
 #include "splitmix64.h"
