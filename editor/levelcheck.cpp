@@ -1,5 +1,6 @@
 #include "levelcheck.h"
 
+#include "celltexts.h"
 #include "messenger.h"
 
 #include <QLocale>
@@ -52,9 +53,9 @@ QString levelcheck::answertext(const search::result& result) {
     case kind::gaveup:
         return QStringLiteral("Gave up after %1 boards").arg(result.boards);
     case kind::badcode:
-        return badcellmessage(result);
+        return badcellmessage(result.badcell, result.badchar);
     case kind::unforeseen:
-        return unforeseenmessage(result);
+        return unforeseenmessage(result.unforeseencell, result.unforeseencode);
     case kind::cancelled:
         break;
     }

@@ -1,6 +1,7 @@
 #include "gamehint.h"
 
 #include "boardview.h"
+#include "celltexts.h"
 #include "messenger.h"
 
 gamehint::gamehint(boardview& board, messenger& messages) : board(board), messages(messages) {
@@ -36,10 +37,11 @@ void gamehint::show(const search::result& result) {
             QStringLiteral("The search for a hint gave up after %1 boards.").arg(result.boards));
         return;
     case kind::badcode:
-        messages.tell(QStringLiteral("No hint. ") + badcellmessage(result));
+        messages.tell(QStringLiteral("No hint. ") + badcellmessage(result.badcell, result.badchar));
         return;
     case kind::unforeseen:
-        messages.tell(QStringLiteral("No hint. ") + unforeseenmessage(result));
+        messages.tell(QStringLiteral("No hint. ") +
+                      unforeseenmessage(result.unforeseencell, result.unforeseencode));
         return;
     case kind::cancelled:
         return;
