@@ -24,7 +24,10 @@ std::string cellsof(const std::optional<std::vector<std::int16_t>>& cells) {
     }
     std::string text;
     for (const std::int16_t c : *cells) {
-        text += (text.empty() ? "" : " ") + std::to_string(c);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(c);
     }
     return text.empty() ? "none" : text;
 }
