@@ -77,10 +77,10 @@ fuzzers() {
 }
 
 phase "set-up" tools/install-deps.sh test || finish
-phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo || finish
+phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARPO_WERROR=ON || finish
 phase "tests in build" tests build
 phase "build-sanitize" tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DZARPO_SANITIZE=ON || finish
+    -DZARPO_SANITIZE=ON -DZARPO_WERROR=ON || finish
 phase "tests in build-sanitize" tests build-sanitize
 phase "fuzzers" fuzzers
 finish

@@ -6,6 +6,7 @@
 #include "gates.h"
 #include "levelfile.h"
 #include "levelpars.h"
+#include "tiles.h"
 
 #include <sched.h>
 
@@ -34,12 +35,12 @@ std::string cellsof(const std::optional<std::vector<std::int16_t>>& cells) {
 // Fixed cannons facing up in two rows, each shot turning the cannon it meets, and an exit at
 // the end of the first row: about twice 4^cannons boards, every one of them winnable.
 std::string cannonroom(int cannons) {
-    std::string level(400, '0');
+    std::string level(tiles::cellcount, '0');
     for (int k = 0; k < cannons; ++k) {
         const int row = k % 2 == 0 ? 3 : 6;
-        level[std::size_t(row * 20 + 2 + 3 * (k / 2))] = '2';
+        level[std::size_t(tiles::cellat(row, 2 + 3 * (k / 2)))] = '2';
     }
-    level[3 * 20 + 19] = '6';
+    level[std::size_t(tiles::cellat(3, tiles::columns - 1))] = '6';
     return level;
 }
 

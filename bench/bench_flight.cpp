@@ -1,6 +1,7 @@
 // The real flight: the period of the shot's timer over a 40-cell flight in the window.
 #include "benchgame.h"
 #include "figures.h"
+#include "tiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,11 +14,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     // Right along row 0, down column 19, left into a wall: 40 cells.
-    std::string level(400, '0');
-    level[0] = '3';
-    level[19] = 'f';
-    level[399] = 'c';
-    level[397] = '1';
+    std::string level(tiles::cellcount, '0');
+    level[std::size_t(tiles::cellat(0, 0))] = '3';
+    level[std::size_t(tiles::cellat(0, 19))] = 'f';
+    level[std::size_t(tiles::cellat(19, 19))] = 'c';
+    level[std::size_t(tiles::cellat(19, 17))] = '1';
     benchgame game(level);
     mainform& window = *game.window;
 

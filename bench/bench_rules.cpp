@@ -2,6 +2,7 @@
 // fired by a click with no window.
 #include "figures.h"
 #include "play.h"
+#include "tiles.h"
 
 #include <chrono>
 #include <cstdio>
@@ -13,19 +14,21 @@ namespace {
 // A serpentine: the shot runs along a row, two mirrors turn it into the next row the other
 // way, and so on down the board, then stops on the bottom wall.
 std::string mirrormaze() {
-    std::string level(400, '0');
-    for (int row = 0; row < 20; ++row) {
+    static_assert(tiles::rows == tiles::columns);
+    constexpr int last = tiles::columns - 1; // the last row, and the last column
+    std::string level(tiles::cellcount, '0');
+    for (int row = 0; row < tiles::rows; ++row) {
         const bool rightward = row % 2 == 0;
         // Moving right, an ldmirror turns the shot down; moving down onto an lumirror turns
         // it left. Moving left, an rdmirror turns it down; down onto an rumirror, right.
         if (rightward) {
-            level[std::size_t(row * 20 + 19)] = row < 19 ? 'f' : '1';
+            level[std::size_t(tiles::cellat(row, last))] = row < last ? 'f' : '1';
             if (row > 0) {
-                level[std::size_t(row * 20)] = 'e';
+                level[std::size_t(tiles::cellat(row, 0))] = 'e';
             }
         } else {
-            level[std::size_t(row * 20 + 19)] = 'c';
-            level[std::size_t(row * 20)] = row < 19 ? 'd' : '1';
+            level[std::size_t(tiles::cellat(row, last))] = 'c';
+            level[std::size_t(tiles::cellat(row, 0))] = row < last ? 'd' : '1';
         }
     }
     level[0] = '3'; // the cannon, firing right

@@ -3,6 +3,7 @@
 #include "figures.h"
 #include "levelfile.h"
 #include "search.h"
+#include "tiles.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,10 +18,10 @@ using clock = std::chrono::steady_clock;
 // shot turns the cannon next to it in the way it faces, or runs off the board. No exit, so
 // the search sees every one of the 4^10 boards before it calls the level unsolvable.
 std::string cannonfield() {
-    std::string level(400, '0');
+    std::string level(tiles::cellcount, '0');
     for (const int row : {2, 5}) {
         for (const int column : {2, 5, 8, 11, 14}) {
-            level[std::size_t(row * 20 + column)] = '2';
+            level[std::size_t(tiles::cellat(row, column))] = '2';
         }
     }
     return level;

@@ -4,36 +4,26 @@
 
 #include "quietmessenger.h"
 #include "storepixform.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "testfolder.h"
+#include "tiles.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 struct benchfolder {
-    QTemporaryDir folder;
+    testfolder folder;
     quietmessenger messages;
     storepixform store;
 
     // Writes level as levels/<name> and fills the store.
     benchfolder(const QString& name, const std::string& level) {
-        QDir().mkpath(folder.filePath(QStringLiteral("levels")));
-        QDir().mkpath(folder.filePath(QStringLiteral("pictures")));
-        const QDir pictures(QStringLiteral(ZARPO_SOURCE_DIR "/pictures"));
-        for (const QString& picture : pictures.entryList(QDir::Files)) {
-            QFile::copy(pictures.filePath(picture),
-                        folder.filePath(QStringLiteral("pictures/") + picture));
+        if (!folder.ready()) {
+            fail("cannot make the working folder");
         }
-        QDir::setCurrent(folder.path());
-        QFile file(QStringLiteral("levels/") + name);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(level.data(), qint64(level.size())) != qint64(level.size())) {
+        if (!folder.writelevel(name, level)) {
             fail("cannot write the level");
         }
-        file.close();
         if (!store.addpictures(messages)) {
             fail("cannot load the pictures");
         }
@@ -49,7 +39,7 @@ struct benchfolder {
 inline std::string fulllevel() {
     const std::string codes = "12345678abcdefghijklmnos";
     std::string level;
-    for (std::size_t i = 0; i < 400; ++i) {
+    for (std::size_t i = 0; i < std::size_t(tiles::cellcount); ++i) {
         level += codes[i % codes.size()];
     }
     return level;

@@ -1,5 +1,6 @@
 #include "editform.h"
 
+#include "boardstyle.h"
 #include "boardview.h"
 #include "busypointer.h"
 #include "fileform.h"
@@ -27,7 +28,10 @@ namespace {
 
 // Palette entry k: 13 down the left column, 12 down the right one, a cell pitch apart.
 QRect paletteplace(int k) {
-    return k < 13 ? QRect(8, 24 * k, 25, 25) : QRect(32, 24 * (k - 13), 25, 25);
+    using boardstyle::cellsize;
+    using boardstyle::pitch;
+    return k < 13 ? QRect(8, pitch * k, cellsize, cellsize)
+                  : QRect(8 + pitch, pitch * (k - 13), cellsize, cellsize);
 }
 
 } // namespace
@@ -35,7 +39,7 @@ QRect paletteplace(int k) {
 editform::editform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      store(store), messages(messages), levelpix(new boardview(boardview::editorlayout)),
+      store(store), messages(messages), levelpix(new boardview(boardview::editorgrid)),
       drawer(*levelpix, store, messages, answer),
       check(std::make_unique<levelcheck>(*this, messages)) {
     setWindowTitle(QStringLiteral("Zarpo Level Editor"));
@@ -131,13 +135,13 @@ void editform::newlevel() {
 
 void editform::clearlevel() {
     busypointer busy;
-    if (answer != std::int16_t(answer::yes)) {
+    if (answer != std::int16_t(yesno::yes)) {
         return;
     }
-    for (std::int16_t i = 0; i < tiles::cells; ++i) {
+    for (std::int16_t i = 0; i < tiles::cellcount; ++i) {
         levelpix->showpicture(i, store.pix(1));
     }
-    datafile.assign(tiles::cells, tiles::code::wall);
+    datafile.assign(tiles::cellcount, tiles::code::wall);
 }
 
 bool editform::loadfile() {

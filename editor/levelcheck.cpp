@@ -1,5 +1,6 @@
 #include "levelcheck.h"
 
+#include "celltexts.h"
 #include "messenger.h"
 
 #include <QLocale>
@@ -22,8 +23,8 @@ levelcheck::levelcheck(QWidget& editor, messenger& messages) : editor(editor), m
     quiet.setSingleShot(true);
     quiet.setInterval(quietmilliseconds);
     connect(&quiet, &QTimer::timeout, this, &levelcheck::showprogress);
-    connect(&search, &searchtask::analysed, this, &levelcheck::finished);
-    connect(&search, &searchtask::progressed, this, [this](long seen, int) {
+    connect(&task, &searchtask::analysed, this, &levelcheck::finished);
+    connect(&task, &searchtask::progressed, this, [this](long seen, int) {
         boards = seen;
         if (progress) {
             progress->setLabelText(progresstext(boards));
@@ -52,9 +53,9 @@ QString levelcheck::answertext(const search::result& result) {
     case kind::gaveup:
         return QStringLiteral("Gave up after %1 boards").arg(result.boards);
     case kind::badcode:
-        return badcellmessage(result);
+        return badcellmessage(result.badcell, result.badchar);
     case kind::unforeseen:
-        return unforeseenmessage(result);
+        return unforeseenmessage(result.unforeseencell, result.unforeseencode);
     case kind::cancelled:
         break;
     }
@@ -124,7 +125,7 @@ void levelcheck::run(const std::string& level) {
     editor.setEnabled(false);
     boards = 0;
     quiet.start();
-    search.analyse(level);
+    task.analyse(level);
 }
 
 void levelcheck::showprogress() {
@@ -145,7 +146,7 @@ void levelcheck::showprogress() {
 }
 
 void levelcheck::cancel() {
-    search.cancel();
+    task.cancel();
     end();
 }
 

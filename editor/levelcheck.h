@@ -26,7 +26,7 @@ public:
     ~levelcheck() override;
 
     void run(const std::string& level);
-    bool running() const { return search.running(); }
+    bool running() const { return task.running(); }
     void cancel();
 
     // Shown once the check has run for half a second; null before.
@@ -46,7 +46,7 @@ private:
 
     QWidget& editor;
     messenger& messages;
-    searchtask search;
+    searchtask task;
     QTimer quiet;
     std::unique_ptr<QProgressDialog> progress;
     long boards = 0;

@@ -1,6 +1,6 @@
 #include "picturecell.h"
 
-#include "boardcolours.h"
+#include "boardstyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,10 +17,10 @@ void picturecell::setpicture(const QPixmap& picture) {
 
 void picturecell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), boardcolours::floor);
+    painter.fillRect(rect(), QColor(boardstyle::floor));
     if (pic.isNull()) {
         // An empty cell still shows where it is, so the floor can be picked.
-        painter.setPen(boardcolours::edge);
+        painter.setPen(QColor(boardstyle::edge));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     } else if (shown == fit::stretched) {
         painter.drawPixmap(rect(), pic);

@@ -65,7 +65,7 @@ void saveform::save() {
     }
     if (there.kind == levelfile::filekind::regular &&
         messages.ask(QStringLiteral("File already exists. Overwrite?"),
-                     QStringLiteral("Confirm")) == answer::no) {
+                     QStringLiteral("Confirm")) == yesno::no) {
         return;
     }
     const auto written = levelfile::writelevel(path, datafile);

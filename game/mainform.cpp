@@ -20,8 +20,8 @@
 mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      messages(messages), squares(new boardview(boardview::gamelayout)),
-      drawer(*squares, store, messages, drawanswer) {
+      messages(messages), squares(new boardview(boardview::gamegrid)),
+      drawer(*squares, store, messages, drawanswer), hints(*squares, messages) {
     setWindowTitle(QString());
 
     // Three commands straight on the menu bar, no drop-down menus.
@@ -43,10 +43,6 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
     addkeycommand(this, {Qt::Key_H}, &mainform::hint);
     addframekeys(this, *squares, [this] { return framestart(); });
-    connect(&hints, &searchtask::finished, this, &mainform::showhint);
-    hintframe.setSingleShot(true);
-    hintframe.setInterval(hintmilliseconds);
-    connect(&hintframe, &QTimer::timeout, this, [this] { squares->markcell(-1); });
 
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
     timer.setInterval(tickmilliseconds);
@@ -61,7 +57,7 @@ mainform::~mainform() = default;
 
 bool mainform::readandshow(const QByteArray& path) {
     return readlevelfile(path, messages, [&](std::string&& read) {
-        forgethint();
+        hints.forget();
         won = false;
         levelpath = path;
         level = std::move(read);
@@ -118,7 +114,7 @@ void mainform::redo() {
 
 void mainform::goback(const std::optional<boardstate>& state) {
     if (state) {
-        forgethint();
+        hints.forget();
         level = state->level;
         squares->showall(state->pictures);
     }
@@ -134,39 +130,7 @@ void mainform::previouslevel() {
 
 void mainform::hint() {
     if (!timer.isActive() && !won) {
-        hints.start(level);
-    }
-}
-
-void mainform::forgethint() {
-    hints.cancel();
-    hintframe.stop();
-    squares->markcell(-1);
-}
-
-void mainform::showhint(const search::result& result) {
-    using kind = search::result::kind;
-    switch (result.what) {
-    case kind::solved:
-        squares->markcell(result.clicks.front());
-        hintframe.start();
-        return;
-    case kind::unsolvable:
-        messages.tell(QStringLiteral("No win is possible from here any more. Undo the last "
-                                     "moves (Ctrl+Z) or Restart the level."));
-        return;
-    case kind::gaveup:
-        messages.tell(
-            QStringLiteral("The search for a hint gave up after %1 boards.").arg(result.boards));
-        return;
-    case kind::badcode:
-        messages.tell(QStringLiteral("No hint. ") + badcellmessage(result));
-        return;
-    case kind::unforeseen:
-        messages.tell(QStringLiteral("No hint. ") + unforeseenmessage(result));
-        return;
-    case kind::cancelled:
-        return;
+        hints.find(level);
     }
 }
 
@@ -223,7 +187,7 @@ void mainform::squareclicked(std::int16_t index) {
     boardstate before = now();
     const rules::clickresult click = rules::click(level, index);
     if (click.action != rules::clickresult::kind::nothing) {
-        forgethint(); // it was for the board before this move
+        hints.forget(); // it was for the board before this move
     }
     flying.shotpos = click.shotpos;
     switch (click.action) {

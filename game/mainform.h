@@ -5,8 +5,8 @@
 #include "boardhistory.h"
 #include "celldrawer.h"
 #include "flight.h"
+#include "gamehint.h"
 #include "levelowner.h"
-#include "searchtask.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -30,7 +30,6 @@ public:
     static constexpr QSize clientsize{496, 491};
     static constexpr QPoint position{49, 43};
     static constexpr int tickmilliseconds = 50;
-    static constexpr int hintmilliseconds = 1000;
 
     // The store must have been filled; the first level is bound but not read.
     mainform(const storepixform& store, messenger& messages);
@@ -51,7 +50,7 @@ public:
     QAction* opencommand() const { return openaction; }
     QAction* exitcommand() const { return exitaction; }
     const boardhistory& moves() const { return history; }
-    const searchtask& hintsearch() const { return hints; }
+    const searchtask& hintsearch() const { return hints.search(); }
 
 public slots:
     void restart();
@@ -82,8 +81,6 @@ private:
     boardstate now() const { return {level, squares->allpictures()}; }
     void goback(const std::optional<boardstate>& state);
     void steplevel(bool forward);
-    void showhint(const search::result& result);
-    void forgethint();
     // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none.
     std::int16_t framestart() const;
 
@@ -103,6 +100,5 @@ private:
     rules::flight flying;
     boardhistory history;
     std::optional<boardstate> beforeshot; // the board before the shot in flight
-    searchtask hints;
-    QTimer hintframe;
+    gamehint hints;
 };

@@ -29,7 +29,7 @@ bool vertical(char code) {
 
 std::vector<std::int16_t> floorcells(const candidate& x) {
     std::vector<std::int16_t> cells;
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         if (x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] == c::floor) {
             cells.push_back(cell);
         }
@@ -51,7 +51,7 @@ bool putrail(candidate& x, char cannon, rng& r) {
         std::vector<std::int16_t> run;
         for (int k = 0, cell = first; k < length; ++k, cell += step) {
             // A horizontal run stays in its row.
-            if (cell >= 400 || (step == 1 && cell / side != first / side) ||
+            if (cell >= tiles::cellcount || (step == 1 && cell / side != first / side) ||
                 !x.shape.inside[std::size_t(cell)] || x.board[std::size_t(cell)] != c::floor) {
                 break;
             }
@@ -171,7 +171,7 @@ void changepiece(candidate& x, rng& r) {
 
 int innerwalls(const candidate& x) {
     int n = 0;
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         n += x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] == c::wall ? 1 : 0;
     }
     return n;
@@ -186,7 +186,7 @@ void addwall(candidate& x, rng& r) {
 
 void removewall(candidate& x, rng& r) {
     std::vector<std::int16_t> walls;
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         if (x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] == c::wall) {
             walls.push_back(cell);
         }
@@ -201,7 +201,7 @@ void reshape(candidate& x, rng& r) {
     const room shape = makeroom(r);
     const char exitcode = x.board[std::size_t(x.shape.exit)];
     std::string board = shape.drawn(exitcode);
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         if (shape.inside[std::size_t(cell)] && x.shape.inside[std::size_t(cell)]) {
             board[std::size_t(cell)] = x.board[std::size_t(cell)];
         }
@@ -224,9 +224,9 @@ void clearroomfor(candidate& x, char code, rng& r) {
     if (israilcannon(code)) {
         const int step = horizontal(code) ? 1 : side;
         std::vector<std::int16_t> starts;
-        for (std::int16_t cell = 0; cell < 400; ++cell) {
+        for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
             const int last = cell + 2 * step;
-            if (last < 400 && (step != 1 || last / side == cell / side) &&
+            if (last < tiles::cellcount && (step != 1 || last / side == cell / side) &&
                 x.shape.inside[std::size_t(cell)] && x.shape.inside[std::size_t(cell + step)] &&
                 x.shape.inside[std::size_t(last)]) {
                 starts.push_back(cell);
@@ -241,7 +241,7 @@ void clearroomfor(candidate& x, char code, rng& r) {
         return;
     }
     std::vector<std::int16_t> taken;
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         if (x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] != c::floor) {
             taken.push_back(cell);
         }
@@ -298,7 +298,7 @@ std::vector<std::int16_t> railgroup(const std::string& board, std::int16_t cell)
     const bool across = horizontal(code);
     const int step = across ? 1 : side;
     const auto belongs = [&](int at) {
-        if (at < 0 || at >= 400 || (across && at / side != cell / side)) {
+        if (at < 0 || at >= tiles::cellcount || (across && at / side != cell / side)) {
             return false;
         }
         return across ? horizontal(board[std::size_t(at)]) : vertical(board[std::size_t(at)]);
@@ -316,7 +316,7 @@ std::vector<std::int16_t> railgroup(const std::string& board, std::int16_t cell)
 
 std::vector<std::int16_t> pieces(const candidate& x) {
     std::vector<std::int16_t> cells;
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         const char code = x.board[std::size_t(cell)];
         if (x.shape.inside[std::size_t(cell)] && code != c::floor && code != c::wall &&
             !israil(code)) {

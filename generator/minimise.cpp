@@ -17,7 +17,7 @@ bool cancelled(const limits& lim) {
 // The cells worth trying, in cell order: the pieces and the rails of the room.
 std::vector<std::int16_t> trimmable(const candidate& x) {
     std::vector<std::int16_t> cells;
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         const char code = x.board[std::size_t(cell)];
         if (x.shape.inside[std::size_t(cell)] && code != c::floor && code != c::wall) {
             cells.push_back(cell);
@@ -69,7 +69,7 @@ bool trim(candidate& x, int par, const limits& lim) {
         }
     }
     // A rail no cannon rides takes no click, and stops a shot as a wall does: it becomes one.
-    for (std::int16_t cell = 0; cell < 400; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         if (!israil(x.board[std::size_t(cell)])) {
             continue;
         }

@@ -5,6 +5,8 @@
 // library to the next.
 #pragma once
 
+#include "splitmix64.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,7 +19,7 @@ public:
     rng(std::uint64_t seed, std::uint64_t index) {
         std::uint64_t mix = seed * 0xd1342543de82ef95ULL + index;
         for (std::uint64_t& word : state) {
-            word = splitmix(mix);
+            word = splitmix64(mix);
         }
     }
 
@@ -56,12 +58,6 @@ public:
 
 private:
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    static std::uint64_t splitmix(std::uint64_t& x) {
-        std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
 
     std::array<std::uint64_t, 4> state{};
 };

@@ -24,7 +24,7 @@ rect drawnrect(rng& r, int largest) {
     return x;
 }
 
-void fill(std::bitset<400>& inside, const rect& x) {
+void fill(std::bitset<tiles::cellcount>& inside, const rect& x) {
     for (int row = x.row; row < x.row + x.height; ++row) {
         for (int column = x.column; column < x.column + x.width; ++column) {
             inside[std::size_t(row * side + column)] = true;
@@ -41,7 +41,7 @@ bool overlapsortouches(const rect& a, const rect& b) {
     return rows && columns && !cornersonly;
 }
 
-int insideneighbours(const std::bitset<400>& inside, int cell, bool diagonals) {
+int insideneighbours(const std::bitset<tiles::cellcount>& inside, int cell, bool diagonals) {
     const int row = cell / side;
     const int column = cell % side;
     int n = 0;
@@ -64,7 +64,7 @@ int insideneighbours(const std::bitset<400>& inside, int cell, bool diagonals) {
 
 std::vector<std::int16_t> room::wall() const {
     std::vector<std::int16_t> cells;
-    for (int cell = 0; cell < 400; ++cell) {
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
         if (!inside[std::size_t(cell)] && insideneighbours(inside, cell, true) > 0) {
             cells.push_back(std::int16_t(cell));
         }
@@ -83,7 +83,7 @@ std::vector<std::int16_t> room::exitspots() const {
 }
 
 std::string room::drawn(char exitcode) const {
-    std::string board(400, tiles::code::floor);
+    std::string board(tiles::cellcount, tiles::code::floor);
     for (const std::int16_t cell : wall()) {
         board[std::size_t(cell)] = tiles::code::wall;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rng.h"
+#include "tiles.h"
 
 #include <bitset>
 #include <cstdint>
@@ -13,11 +14,13 @@
 namespace generator {
 
 struct room {
-    std::bitset<400> inside; // the cells within the wall
-    std::int16_t exit = -1;  // a cell of the wall
+    std::bitset<tiles::cellcount> inside; // the cells within the wall
+    std::int16_t exit = -1;               // a cell of the wall
 
     int area() const { return int(inside.count()); }
-    bool within(std::int16_t cell) const { return cell >= 0 && cell < 400 && inside[cell]; }
+    bool within(std::int16_t cell) const {
+        return cell >= 0 && cell < tiles::cellcount && inside[cell];
+    }
 
     // The outer wall: every cell outside the room next to it, corners included, in cell order.
     std::vector<std::int16_t> wall() const;

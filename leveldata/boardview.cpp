@@ -1,13 +1,13 @@
 #include "boardview.h"
 
-#include "boardcolours.h"
+#include "boardstyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-boardview::boardview(const layout& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
+boardview::boardview(const grid& cells, QWidget* parent) : QWidget(parent), geometry(cells) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -57,9 +57,9 @@ void boardview::moveframe(int columns, int rows) {
     if (framed < 0) {
         return;
     }
-    const int column = std::clamp(framed % 20 + columns, 0, 19);
-    const int row = std::clamp(framed / 20 + rows, 0, 19);
-    showframe(static_cast<std::int16_t>(row * 20 + column));
+    const int column = std::clamp(tiles::columnof(framed) + columns, 0, tiles::columns - 1);
+    const int row = std::clamp(tiles::rowof(framed) + rows, 0, tiles::rows - 1);
+    showframe(static_cast<std::int16_t>(tiles::cellat(row, column)));
 }
 
 void boardview::clickframe() {
@@ -76,11 +76,15 @@ const QPixmap& boardview::picture(std::int16_t cell) const {
     return pictures[static_cast<std::size_t>(cell)];
 }
 
+QSize boardview::boardsize() const {
+    return QSize(geometry.pitch * (tiles::columns - 1) + geometry.cellsize,
+                 geometry.pitch * (tiles::rows - 1) + geometry.cellsize);
+}
+
 QRect boardview::cellrect(std::int16_t cell) const {
-    const int column = cell % 20;
-    const int row = cell / 20;
-    return QRect(geometry.origin.x() + geometry.pitch * column,
-                 geometry.origin.y() + geometry.pitch * row, geometry.cellsize, geometry.cellsize);
+    return QRect(geometry.origin.x() + geometry.pitch * tiles::columnof(cell),
+                 geometry.origin.y() + geometry.pitch * tiles::rowof(cell), geometry.cellsize,
+                 geometry.cellsize);
 }
 
 QPoint boardview::cellcentre(std::int16_t cell) const {
@@ -91,25 +95,24 @@ QPoint boardview::cellcentre(std::int16_t cell) const {
 
 std::int16_t boardview::cellat(QPoint point) const {
     const QPoint p = point - geometry.origin;
-    const int span = geometry.pitch * 19 + geometry.cellsize;
-    if (p.x() < 0 || p.y() < 0 || p.x() >= span || p.y() >= span) {
+    const QSize span = boardsize();
+    if (p.x() < 0 || p.y() < 0 || p.x() >= span.width() || p.y() >= span.height()) {
         return -1;
     }
-    const int column = std::min(p.x() / geometry.pitch, 19);
-    const int row = std::min(p.y() / geometry.pitch, 19);
-    return static_cast<std::int16_t>(row * 20 + column);
+    const int column = std::min(p.x() / geometry.pitch, tiles::columns - 1);
+    const int row = std::min(p.y() / geometry.pitch, tiles::rows - 1);
+    return static_cast<std::int16_t>(tiles::cellat(row, column));
 }
 
 void boardview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const int span = geometry.pitch * 19 + geometry.cellsize;
-    const QRect board(geometry.origin, QSize(span, span));
-    painter.setPen(boardcolours::edge);
+    const QRect board(geometry.origin, boardsize());
+    painter.setPen(QColor(boardstyle::edge));
     painter.drawRect(board.adjusted(-1, -1, 0, 0));
-    painter.fillRect(board, boardcolours::floor);
+    painter.fillRect(board, QColor(boardstyle::floor));
     // Cells are drawn in index order, so each cell's right and lower neighbours lie on top
     // of its last column and row.
-    for (std::int16_t i = 0; i < 400; ++i) {
+    for (std::int16_t i = 0; i < tiles::cellcount; ++i) {
         const QPixmap& picture = pictures[static_cast<std::size_t>(i)];
         const QRect r = cellrect(i);
         if (picture.isNull() || !r.intersects(event->rect())) {
@@ -123,7 +126,7 @@ void boardview::paintEvent(QPaintEvent* event) {
     }
     if (marked >= 0) {
         // Two pixels wide, inside the cell, so the picture still shows in the middle.
-        painter.setPen(QPen(boardcolours::mark, 2));
+        painter.setPen(QPen(QColor(boardstyle::mark), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(cellrect(marked)).adjusted(1, 1, -1, -1));
     }
@@ -137,8 +140,8 @@ void boardview::paintEvent(QPaintEvent* event) {
             for (const int y : {r.top(), r.bottom() + 1 - arm}) {
                 const int sidex = x == r.left() ? x : x + arm - thick;
                 const int sidey = y == r.top() ? y : y + arm - thick;
-                painter.fillRect(QRect(x, sidey, arm, thick), boardcolours::keyframe);
-                painter.fillRect(QRect(sidex, y, thick, arm), boardcolours::keyframe);
+                painter.fillRect(QRect(x, sidey, arm, thick), QColor(boardstyle::keyframe));
+                painter.fillRect(QRect(sidex, y, thick, arm), QColor(boardstyle::keyframe));
             }
         }
     }

@@ -3,6 +3,9 @@
 // held mouse button presses on and passes over; shows a hint's mark and the keyboard's frame.
 #pragma once
 
+#include "boardstyle.h"
+#include "tiles.h"
+
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -14,18 +17,18 @@ class boardview : public QWidget {
     Q_OBJECT
 
 public:
-    struct layout {
+    struct grid {
         QPoint origin; // top-left corner of cell 0
         int pitch;     // distance from one cell to the next
         int cellsize;  // a cell is one pixel larger than the pitch: neighbours overlap
         bool stretch;  // pictures stretched to the cell, or shown at their own size
     };
-    static constexpr layout gamelayout{QPoint(8, 8), 24, 25, false};
-    static constexpr layout editorlayout{QPoint(72, 0), 24, 25, true};
+    static constexpr grid gamegrid{QPoint(8, 8), boardstyle::pitch, boardstyle::cellsize, false};
+    static constexpr grid editorgrid{QPoint(72, 0), boardstyle::pitch, boardstyle::cellsize, true};
 
-    using picturelist = std::array<QPixmap, 400>;
+    using picturelist = std::array<QPixmap, tiles::cellcount>;
 
-    explicit boardview(const layout& cells, QWidget* parent = nullptr);
+    explicit boardview(const grid& cells, QWidget* parent = nullptr);
 
     void showpicture(std::int16_t cell, const QPixmap& picture);
     void clearcell(std::int16_t cell);
@@ -74,7 +77,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    layout geometry;
+    // From the top-left corner of cell 0 to the bottom-right one of the last cell.
+    QSize boardsize() const;
+
+    grid geometry;
     picturelist pictures;
     std::int16_t marked = -1;
     std::int16_t framed = -1;

@@ -21,11 +21,11 @@ bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
         return true;
     }
     const QString shown = code ? QString(QChar::fromLatin1(*code)) : QString();
-    const answer reply = messages.ask(QStringLiteral("Bad datafile. ") + shown +
-                                          QStringLiteral(" found in file. Continue?"),
-                                      QStringLiteral("Error"));
+    const yesno reply = messages.ask(QStringLiteral("Bad datafile. ") + shown +
+                                         QStringLiteral(" found in file. Continue?"),
+                                     QStringLiteral("Error"));
     answerfield = static_cast<std::int16_t>(reply);
-    if (reply == answer::no) {
+    if (reply == yesno::no) {
         messages.endprogram(EXIT_FAILURE);
         return false;
     }
@@ -33,7 +33,7 @@ bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
 }
 
 bool celldrawer::drawall(std::string_view datafile) {
-    for (std::int16_t i = 0; i < tiles::cells; ++i) {
+    for (std::int16_t i = 0; i < tiles::cellcount; ++i) {
         if (!drawcell(datafile, i)) {
             return false;
         }

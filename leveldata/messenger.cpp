@@ -32,9 +32,9 @@ protected:
 
 } // namespace
 
-answer messageboxes::question(const QString& text, const QString& boxtitle) {
+yesno messageboxes::question(const QString& text, const QString& boxtitle) {
     yesnobox box(text, boxtitle);
-    return box.exec() == QMessageBox::Yes ? answer::yes : answer::no;
+    return box.exec() == QMessageBox::Yes ? yesno::yes : yesno::no;
 }
 
 void messageboxes::message(const QString& text, const QString& boxtitle) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // Answers of a Yes/No question, with the values the windows keep in their answer fields.
-enum class answer : std::int16_t { yes = 6, no = 7 };
+enum class yesno : std::int16_t { yes = 6, no = 7 };
 
 class messenger {
 public:
@@ -20,7 +20,7 @@ public:
 
     // A modal Yes/No question with no icon; Yes is the default button. Only Yes or No
     // answers it: Escape and the close box do nothing.
-    answer ask(const QString& text, const QString& boxtitle = {}) {
+    yesno ask(const QString& text, const QString& boxtitle = {}) {
         return question(text, titled(boxtitle));
     }
 
@@ -36,7 +36,7 @@ public:
     const QString& programtitle() const { return title; }
 
 protected:
-    virtual answer question(const QString& text, const QString& boxtitle) = 0;
+    virtual yesno question(const QString& text, const QString& boxtitle) = 0;
     virtual void message(const QString& text, const QString& boxtitle) = 0;
     virtual void end(int status) = 0;
 
@@ -52,7 +52,7 @@ public:
     using messenger::messenger;
 
 protected:
-    answer question(const QString& text, const QString& boxtitle) override;
+    yesno question(const QString& text, const QString& boxtitle) override;
     void message(const QString& text, const QString& boxtitle) override;
     [[noreturn]] void end(int status) override;
 };

@@ -2,6 +2,7 @@
 
 #include "boardclick.h"
 #include "boardgraph.h"
+#include "splitmix64.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -31,17 +32,11 @@ struct multiset {
 };
 
 const auto cellweights = [] {
-    std::array<multiset, 400> weights{};
+    std::array<multiset, tiles::cellcount> weights{};
     std::uint64_t state = 0x66616d696c79;
-    const auto next = [&state] {
-        std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    };
     for (multiset& w : weights) {
-        w.a = next();
-        w.b = next();
+        w.a = splitmix64(state);
+        w.b = splitmix64(state);
     }
     return weights;
 }();
@@ -58,7 +53,7 @@ void dedup(std::vector<multiset>& set) {
 }
 
 std::optional<std::int16_t> firstbadcell(std::string_view level, std::optional<char>& badchar) {
-    for (std::int16_t p = 0; p < tiles::cells; ++p) {
+    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
         if (std::size_t(p) >= level.size()) {
             badchar.reset();
             return p;
@@ -282,13 +277,13 @@ double analyser::state::randomwin(int budget, bool piecefirst) {
 std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int par,
                                                     const options& opts, analyser& self) {
     std::vector<std::int16_t> cells;
-    for (std::int16_t p = 0; p < tiles::cells; ++p) {
+    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
         if (!ispiece(level[std::size_t(p)])) {
             continue;
         }
         bool same = true;
         for (const char instead : {tiles::code::floor, tiles::code::wall}) {
-            changed.assign(level.substr(0, tiles::cells));
+            changed.assign(level.substr(0, tiles::cellcount));
             changed[std::size_t(p)] = instead;
             const probe found = self.fewestclicks(changed, par, opts.maxboards, opts.cancel);
             if (found.what != probe::kind::won || found.par != par) {
@@ -361,8 +356,9 @@ figures analyser::analyse(std::string_view level, const options& opts) {
 }
 
 std::optional<leadsto> analyser::follow(std::span<const std::int16_t> clicks) {
-    if (!s->complete || std::any_of(clicks.begin(), clicks.end(),
-                                    [](std::int16_t c) { return c < 0 || c >= tiles::cells; })) {
+    if (!s->complete || std::any_of(clicks.begin(), clicks.end(), [](std::int16_t c) {
+            return c < 0 || c >= tiles::cellcount;
+        })) {
         return std::nullopt;
     }
     std::string board = s->clicks.start();

@@ -1,6 +1,6 @@
 #include "boardclick.h"
 
-#include "layout.h"
+#include "boardpacking.h"
 #include "play.h"
 #include "tiles.h"
 
@@ -34,7 +34,7 @@ bool in(const std::array<bool, 256>& set, char code) {
 } // namespace
 
 struct boardclick::rulesstate {
-    std::optional<search::layout> lay;
+    std::optional<search::boardpacking> lay;
     rules::flight shot;
     std::vector<std::uint64_t> key; // of the loaded board
 };
@@ -44,7 +44,7 @@ boardclick::~boardclick() = default;
 
 void boardclick::setlevel(std::string_view level) {
     rules->lay.emplace(level);
-    const search::layout& lay = *rules->lay;
+    const search::boardpacking& lay = *rules->lay;
     rules->key.assign(lay.words(), 0);
     before = lay.start();
     board = before;
@@ -72,7 +72,7 @@ std::optional<std::uint64_t> boardclick::encode(std::string_view b, std::uint64_
 }
 
 void boardclick::load(const std::uint64_t* key) {
-    const search::layout& lay = *rules->lay;
+    const search::boardpacking& lay = *rules->lay;
     std::copy(key, key + lay.words(), rules->key.begin());
     lay.decode(key, before);
     board = before;
@@ -85,7 +85,7 @@ boardclick::outcome boardclick::click(std::int16_t cell, std::uint64_t* child) {
     if (!in(takesclicks, board[at])) {
         return result;
     }
-    const search::layout& lay = *rules->lay;
+    const search::boardpacking& lay = *rules->lay;
     const bool rail = in(rails, board[at]);
     changed.clear();
     const rules::playresult move = rules::play(board, cell, rules->shot, changed);

@@ -21,7 +21,7 @@ using piece = std::pair<std::int16_t, char>;
 
 std::set<piece> piecesof(std::string_view level) {
     std::set<piece> pieces;
-    for (std::int16_t p = 0; p < tiles::cells; ++p) {
+    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
         const char code = level[std::size_t(p)];
         if (code != c::floor && code != c::wall) {
             pieces.emplace(p, code);
@@ -45,7 +45,7 @@ std::string number(double value) {
 }
 
 std::string replaced(std::string_view level, char code, char by) {
-    std::string changed(level.substr(0, tiles::cells));
+    std::string changed(level.substr(0, tiles::cellcount));
     std::replace(changed.begin(), changed.end(), code, by);
     return changed;
 }
@@ -76,7 +76,7 @@ std::vector<double> ranks(std::span<const double> values) {
 // The box of rows and columns that holds every cell that is not floor.
 std::optional<std::tuple<int, int, int, int>> boundingbox(std::string_view level) {
     int top = tiles::rows, left = tiles::columns, bottom = -1, right = -1;
-    for (int p = 0; p < tiles::cells; ++p) {
+    for (int p = 0; p < tiles::cellcount; ++p) {
         if (level[std::size_t(p)] != c::floor) {
             top = std::min(top, p / tiles::columns);
             bottom = std::max(bottom, p / tiles::columns);
@@ -126,8 +126,8 @@ private:
 
     void onelevel(int i) {
         const gatelevel& l = levels[std::size_t(i)];
-        if (l.level.size() < std::size_t(tiles::cells) ||
-            !std::all_of(l.level.begin(), l.level.begin() + tiles::cells, tiles::istilecode)) {
+        if (l.level.size() < std::size_t(tiles::cellcount) ||
+            !std::all_of(l.level.begin(), l.level.begin() + tiles::cellcount, tiles::istilecode)) {
             fail(i, "tile codes", "the level does not hold 400 tile codes");
             return;
         }
@@ -180,7 +180,7 @@ private:
         const std::set<piece> mine = piecesof(levels[std::size_t(i)].level);
         for (int k = 0; k < i; ++k) {
             const std::string_view earlier = levels[std::size_t(k)].level;
-            if (earlier.size() < std::size_t(tiles::cells)) {
+            if (earlier.size() < std::size_t(tiles::cellcount)) {
                 continue;
             }
             const std::set<piece> theirs = piecesof(earlier);
@@ -322,11 +322,11 @@ private:
             bool useful = !ispiece(tile.code);
             for (std::size_t i = 0; i < levels.size(); ++i) {
                 const std::string_view level = levels[i].level;
-                if (level.size() < std::size_t(tiles::cells)) {
+                if (level.size() < std::size_t(tiles::cellcount)) {
                     continue;
                 }
                 bool holds = false;
-                for (std::int16_t p = 0; p < tiles::cells; ++p) {
+                for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
                     if (level[std::size_t(p)] != tile.code) {
                         continue;
                     }
@@ -354,7 +354,7 @@ private:
     void boxes() {
         std::map<std::tuple<int, int, int, int>, std::size_t> count;
         for (const gatelevel& l : levels) {
-            if (l.level.size() >= std::size_t(tiles::cells)) {
+            if (l.level.size() >= std::size_t(tiles::cellcount)) {
                 if (const auto box = boundingbox(l.level)) {
                     ++count[*box];
                 }
@@ -412,7 +412,7 @@ std::optional<std::vector<std::int16_t>> parsecells(std::string_view text) {
         int cell = -1;
         const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), cell);
         const std::size_t next = std::size_t(end - text.data());
-        if (ec != std::errc() || cell < 0 || cell >= tiles::cells ||
+        if (ec != std::errc() || cell < 0 || cell >= tiles::cellcount ||
             (next < text.size() && text[next] != ' ')) {
             return std::nullopt;
         }

@@ -1,5 +1,5 @@
 // zarposolve: the fewest clicks that win each level file, or a replay of clicks.
-#include "command.h"
+#include "solvecommand.h"
 
 #include <fcntl.h>
 #include <unistd.h>

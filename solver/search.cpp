@@ -1,7 +1,7 @@
 #include "search.h"
 
+#include "boardpacking.h"
 #include "boardtable.h"
-#include "layout.h"
 #include "play.h"
 #include "threadpool.h"
 #include "tiles.h"
@@ -103,7 +103,7 @@ struct unforeseenchange {
 // write to one cache line.
 class alignas(64) expander {
 public:
-    explicit expander(const layout& l) : lay(l) {}
+    explicit expander(const boardpacking& l) : lay(l) {}
     expander(const expander& other) : expander(other.lay) {}
     expander& operator=(const expander&) = delete;
 
@@ -216,7 +216,7 @@ private:
         keys.resize(kept * words);
     }
 
-    const layout& lay;
+    const boardpacking& lay;
     std::string before; // the board being expanded
     std::string board;  // the same, clicked, then put back
     std::vector<std::uint64_t> child;
@@ -230,7 +230,7 @@ constexpr std::size_t batch = 1 << 15;
 constexpr std::size_t pershare = 1 << 11;
 
 std::optional<std::int16_t> firstbadcell(std::string_view level, result& res) {
-    for (std::int16_t p = 0; p < tiles::cells; ++p) {
+    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
         if (std::size_t(p) >= level.size()) {
             res.badchar.reset();
             return p;
@@ -252,10 +252,10 @@ result solve(std::string_view level, const options& opts) {
         res.badcell = *bad;
         return res;
     }
-    return solve(layout(level), opts);
+    return solve(boardpacking(level), opts);
 }
 
-result solve(const layout& lay, const options& opts) {
+result solve(const boardpacking& lay, const options& opts) {
     result res;
     boardstore seen(lay.words());
     {

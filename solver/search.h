@@ -12,7 +12,7 @@
 
 namespace search {
 
-class layout;
+class boardpacking;
 
 struct progress {
     long boards = 0; // boards seen so far
@@ -61,6 +61,6 @@ result solve(std::string_view level, const options& = {});
 // The same over a layout made by the caller, of a level of tile codes only. The search
 // trusts the layout to hold every change a click can make; a change it has no room for ends
 // the search with unforeseen rather than with a wrong answer.
-result solve(const layout& lay, const options& = {});
+result solve(const boardpacking& lay, const options& = {});
 
 } // namespace search

@@ -4,6 +4,7 @@
 // within a bound, and one analyser used for level after level.
 #include "analysis.h"
 #include "boards.h"
+#include "cells.h"
 #include "fixtureboards.h"
 #include "flight.h"
 #include "levelfile.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using kind = search::result::kind;
-
-constexpr int at(int row, int column) {
-    return row * 20 + column;
-}
-
-QList<int> listof(const std::vector<std::int16_t>& cells) {
-    return QList<int>(cells.begin(), cells.end());
-}
 
 // The graph of a level the plain way: whole level strings, every one of the 400 cells
 // clicked by the rules' own headless click.

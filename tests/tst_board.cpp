@@ -20,7 +20,7 @@ struct drawing {
     testfolder folder;
     fakemessenger messages;
     storepixform store;
-    boardview board{boardview::gamelayout};
+    boardview board{boardview::gamegrid};
     std::int16_t answerfield = 0;
     celldrawer drawer{board, store, messages, answerfield};
 
@@ -67,7 +67,7 @@ private slots:
         if (content.isEmpty()) {
             QVERIFY(folder.remove(path));
         } else {
-            folder.write(path, content.toStdString());
+            QVERIFY(folder.write(path, content.toStdString()));
         }
         fakemessenger messages;
         storepixform store;
@@ -213,7 +213,7 @@ private slots:
 
     void noendstheprogrambeforetherestisdrawn() {
         drawing d;
-        d.messages.answers = {answer::no};
+        d.messages.answers = {yesno::no};
         const std::string level = boardwith({{100, 'A'}}, '1');
         QVERIFY(!d.drawer.drawall(level));
         QVERIFY(d.messages.ended());
@@ -226,7 +226,7 @@ private slots:
     }
 
     void cellslieonthegameboardsgrid() {
-        boardview board(boardview::gamelayout);
+        boardview board(boardview::gamegrid);
         QCOMPARE(board.cellrect(0), QRect(8, 8, 25, 25));
         QCOMPARE(board.cellrect(21), QRect(32, 32, 25, 25));
         QCOMPARE(board.cellrect(399), QRect(8 + 24 * 19, 8 + 24 * 19, 25, 25));
@@ -242,7 +242,7 @@ private slots:
     }
 
     void aclickonacellreportsitsindex() {
-        boardview board(boardview::gamelayout);
+        boardview board(boardview::gamegrid);
         board.resize(496, 491);
         QSignalSpy clicked(&board, &boardview::cellclicked);
         QTest::mouseClick(&board, Qt::LeftButton, {}, board.cellcentre(45));
@@ -256,7 +256,7 @@ private slots:
     }
 
     void adoubleclickisoneclick() {
-        boardview board(boardview::gamelayout);
+        boardview board(boardview::gamegrid);
         board.resize(496, 491);
         QSignalSpy clicked(&board, &boardview::cellclicked);
         QSignalSpy pressedover(&board, &boardview::cellpressedover);
@@ -295,7 +295,7 @@ private slots:
 
     // Clicked by keys, a cell reports what a left-button press and release on it report.
     void aclickontheframeisapressaclickandtheendofastroke() {
-        boardview board(boardview::editorlayout);
+        boardview board(boardview::editorgrid);
         QSignalSpy pressedover(&board, &boardview::cellpressedover);
         QSignalSpy clicked(&board, &boardview::cellclicked);
         QSignalSpy ended(&board, &boardview::strokeended);
@@ -319,7 +319,7 @@ private slots:
     }
     void aheldbuttonreportsthecellsunderthepointer() {
         QFETCH(Qt::MouseButton, button);
-        boardview board(boardview::editorlayout);
+        boardview board(boardview::editorgrid);
         board.resize(558, 491);
         QSignalSpy pressedover(&board, &boardview::cellpressedover);
         QTest::mouseMove(&board, board.cellcentre(20)); // no button held: nothing

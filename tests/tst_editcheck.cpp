@@ -41,7 +41,7 @@ private slots:
         QFETCH(std::string, level);
         QFETCH(QString, text);
         editwindow e;
-        e.folder.writelevel(QStringLiteral("level.dat"), level);
+        QVERIFY(e.folder.writelevel(QStringLiteral("level.dat"), level));
         e.window->filepath = QStringLiteral("level.dat");
         QVERIFY(e.window->loadfile());
         e.messages.shown.clear(); // the questions about bad codes while it was drawn

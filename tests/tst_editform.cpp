@@ -23,17 +23,6 @@ std::string walls() {
     return std::string(400, '1');
 }
 
-// Picks a file in the editor's picker as a user does: select it, then "&Pick file".
-void pick(editform& window, const QString& name) {
-    window.opencommand()->trigger();
-    fileform* picker = window.picker();
-    QVERIFY(picker && picker->isVisible());
-    const auto found = picker->pickfile()->findItems(name, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    picker->pickfile()->setCurrentItem(found.first());
-    picker->pickbutton()->click();
-}
-
 boardlook look(const editwindow& e) {
     return {e.window->datafile, e.window->board()};
 }
@@ -254,7 +243,7 @@ private slots:
     void thesavedialogkeepsitskeys() {
         editwindow e;
         e.key(Qt::Key_Down); // the frame shows on cell 0
-        e.window->savecommand()->trigger();
+        QVERIFY(e.opensave());
         saveform& dialog = *e.window->savedialog();
         QTRY_COMPARE(QApplication::activeWindow(), &dialog);
         QTest::keyClicks(dialog.inputtxt(), QStringLiteral("my level"));
@@ -291,7 +280,7 @@ private slots:
         e.choose('0');
         e.click(1);
         const std::string before = e.window->datafile;
-        e.messages.answers = {answer::no};
+        e.messages.answers = {yesno::no};
         e.window->newcommand()->trigger();
         QCOMPARE(e.window->answer, std::int16_t(7));
         QCOMPARE(e.window->datafile, before);
@@ -330,8 +319,8 @@ private slots:
     void exitandtheclosebox() {
         QFETCH(bool, closebox);
         editwindow e;
-        e.window->opencommand()->trigger();
-        e.window->savecommand()->trigger();
+        QVERIFY(e.openpicker());
+        QVERIFY(e.opensave());
         e.window->savedialog()->inputtxt()->setText(QStringLiteral("unsaved"));
         if (closebox) {
             e.window->close();
@@ -351,10 +340,10 @@ private slots:
         for (int row = 0; row < 20; ++row) {
             grouped += level.substr(std::size_t(row) * 20, 20) + "/";
         }
-        e.folder.writelevel(QStringLiteral("grouped.dat"), grouped);
+        QVERIFY(e.folder.writelevel(QStringLiteral("grouped.dat"), grouped));
         e.choose('e');
         e.click(7);
-        pick(*e.window, QStringLiteral("grouped.dat"));
+        QVERIFY(e.openandpick(QStringLiteral("grouped.dat")));
         QVERIFY(e.messages.shown.isEmpty());
         QCOMPARE(e.window->datafile, level);
         QVERIFY(e.showslevel());
@@ -364,7 +353,7 @@ private slots:
 
     void thepickeriscentredontheeditor() {
         editwindow e;
-        e.window->opencommand()->trigger();
+        QVERIFY(e.openpicker());
         const fileform& picker = *e.window->picker();
         const QPoint offcentre = picker.geometry().center() - e.window->geometry().center();
         QVERIFY(offcentre.manhattanLength() <= 2);       // sizes of odd and even pixels
@@ -373,11 +362,11 @@ private slots:
 
     void afailedopenistoldandchangesnothing() {
         editwindow e;
-        e.folder.writelevel(QStringLiteral("gone.dat"), std::string(400, '2'));
+        QVERIFY(e.folder.writelevel(QStringLiteral("gone.dat"), std::string(400, '2')));
         e.choose('o');
         e.click(3);
         const std::string before = e.window->datafile;
-        e.window->opencommand()->trigger();
+        QVERIFY(e.openpicker());
         QVERIFY(e.folder.remove(QStringLiteral("levels/gone.dat")));
         fileform& picker = *e.window->picker();
         picker.pickfile()->setCurrentRow(0);
@@ -394,28 +383,28 @@ private slots:
     }
 
     void abadcodeasksandkeepsitsanswer_data() {
-        QTest::addColumn<answer>("reply");
-        QTest::newRow("Yes goes on, the cell keeps its wall") << answer::yes;
-        QTest::newRow("No ends the editor") << answer::no;
+        QTest::addColumn<yesno>("reply");
+        QTest::newRow("Yes goes on, the cell keeps its wall") << yesno::yes;
+        QTest::newRow("No ends the editor") << yesno::no;
     }
     void abadcodeasksandkeepsitsanswer() {
-        QFETCH(answer, reply);
+        QFETCH(yesno, reply);
         editwindow e;
-        e.folder.writelevel(QStringLiteral("bad.dat"), boardwith({{50, 'A'}}, '2'));
+        QVERIFY(e.folder.writelevel(QStringLiteral("bad.dat"), boardwith({{50, 'A'}}, '2')));
         e.messages.answers = {reply};
-        pick(*e.window, QStringLiteral("bad.dat"));
+        QVERIFY(e.openandpick(QStringLiteral("bad.dat")));
         QCOMPARE(e.messages.texts(), QStringList{"Bad datafile. A found in file. Continue?"});
         QCOMPARE(e.messages.shown[0].title, QStringLiteral("Error"));
         QCOMPARE(e.window->answer, std::int16_t(reply));
-        QCOMPARE(e.messages.ended(), reply == answer::no);
+        QCOMPARE(e.messages.ended(), reply == yesno::no);
         QVERIFY(e.showstile(50, '1'));
-        QCOMPARE(e.showstile(399, '2'), reply == answer::yes);
+        QCOMPARE(e.showstile(399, '2'), reply == yesno::yes);
     }
 
     void paintingpasttheendofashortlevelfillsitwithfloor() {
         editwindow e;
-        e.folder.writelevel(QStringLiteral("short.dat"), std::string(390, '2'));
-        pick(*e.window, QStringLiteral("short.dat"));
+        QVERIFY(e.folder.writelevel(QStringLiteral("short.dat"), std::string(390, '2')));
+        QVERIFY(e.openandpick(QStringLiteral("short.dat")));
         QCOMPARE(e.messages.shown.size(), 10); // one question for each missing cell
         e.choose('o');
         e.click(395);
@@ -429,8 +418,8 @@ private slots:
 
     void azerobytefileopensasanemptylevel() {
         editwindow e;
-        e.folder.writelevel(QStringLiteral("empty.dat"), "");
-        pick(*e.window, QStringLiteral("empty.dat"));
+        QVERIFY(e.folder.writelevel(QStringLiteral("empty.dat"), ""));
+        QVERIFY(e.openandpick(QStringLiteral("empty.dat")));
         QCOMPARE(e.messages.shown.size(), 400);
         QVERIFY(e.window->datafile.empty());
         QVERIFY(e.showstile(0, '1'));
@@ -507,13 +496,13 @@ private slots:
 
     void newandopencanbetakenback() {
         editwindow e;
-        e.folder.writelevel(QStringLiteral("one.dat"), std::string(400, '2'));
+        QVERIFY(e.folder.writelevel(QStringLiteral("one.dat"), std::string(400, '2')));
         e.choose('o');
         e.click(3);
         const boardlook painted = look(e);
         e.window->newcommand()->trigger();
         const boardlook cleared = look(e);
-        pick(*e.window, QStringLiteral("one.dat"));
+        QVERIFY(e.openandpick(QStringLiteral("one.dat")));
         const boardlook opened = look(e);
         e.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(look(e), cleared);
@@ -523,7 +512,7 @@ private slots:
         e.key(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(look(e), opened);
         // New answered No changed nothing: nothing new to take back.
-        e.messages.answers = {answer::no};
+        e.messages.answers = {yesno::no};
         e.window->newcommand()->trigger();
         e.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(look(e), cleared);
@@ -532,8 +521,8 @@ private slots:
     void undobringsbackthepicturesofanopenedlevel() {
         editwindow e;
         // The bad cell keeps the wall it showed; undo and redo bring that back exactly.
-        e.folder.writelevel(QStringLiteral("bad.dat"), boardwith({{50, 'A'}}, '3'));
-        pick(*e.window, QStringLiteral("bad.dat"));
+        QVERIFY(e.folder.writelevel(QStringLiteral("bad.dat"), boardwith({{50, 'A'}}, '3')));
+        QVERIFY(e.openandpick(QStringLiteral("bad.dat")));
         const boardlook opened = look(e);
         QVERIFY(e.showstile(50, '1'));
         e.choose('5');

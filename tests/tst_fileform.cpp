@@ -1,6 +1,7 @@
 // The level picker as the game's Open shows it.
 #include "boards.h"
 #include "fileform.h"
+#include "filepicking.h"
 #include "gamewindow.h"
 
 #include <QListWidget>
@@ -11,16 +12,9 @@ namespace {
 
 struct pickergame : gamewindow {
     pickergame() {
-        folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
-        folder.writelevel(QStringLiteral("b.dat"), boardwith({{40, '3'}, {45, '1'}}));
-        folder.writelevel(QStringLiteral("c.lvl"), std::string(400, '2'));
-    }
-
-    fileform& open() {
-        window->opencommand()->trigger();
-        fileform* picker = window->picker();
-        [&] { QVERIFY(picker && picker->isVisible()); }();
-        return *picker;
+        QVERIFY(folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1')));
+        QVERIFY(folder.writelevel(QStringLiteral("b.dat"), boardwith({{40, '3'}, {45, '1'}})));
+        QVERIFY(folder.writelevel(QStringLiteral("c.lvl"), std::string(400, '2')));
     }
 
     QStringList listed() const {
@@ -32,25 +26,9 @@ struct pickergame : gamewindow {
         return names;
     }
 
-    void select(const QString& name) {
-        QListWidget* list = window->picker()->pickfile();
-        const auto found = list->findItems(name, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        list->setCurrentItem(found.first());
-    }
-
     QString selected() const {
         const auto items = window->picker()->pickfile()->selectedItems();
         return items.isEmpty() ? QString() : items.first()->text();
-    }
-
-    void doubleclick(const QString& name) {
-        QListWidget* list = window->picker()->pickfile();
-        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        const QPoint at = list->visualItemRect(item).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 };
 
@@ -62,7 +40,8 @@ class tst_fileform : public QObject {
 private slots:
     void thepickerhasitsfixedshape() {
         pickergame g;
-        fileform& p = g.open();
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
         QCOMPARE(p.windowTitle(), QStringLiteral("Pick a file"));
         QCOMPARE(p.size(), QSize(231, 175));
         QCOMPARE(p.minimumSize(), p.maximumSize());
@@ -91,7 +70,7 @@ private slots:
     void thelistshowseveryfileinlevelssorted() {
         pickergame g;
         QDir().mkpath(g.folder.path(QStringLiteral("levels/afolder")));
-        g.open();
+        QVERIFY(g.openpicker());
         QCOMPARE(g.listed(), (QStringList{"LEVEL1.dat", "b.dat", "c.lvl"}));
         QVERIFY(g.selected().isEmpty());
     }
@@ -105,11 +84,12 @@ private slots:
         QFETCH(bool, bydoubleclick);
         pickergame g;
         g.window->restart();
-        fileform& p = g.open();
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
         if (bydoubleclick) {
-            g.doubleclick(QStringLiteral("c.lvl"));
+            QVERIFY(doubleclick(p, QStringLiteral("c.lvl")));
         } else {
-            g.select(QStringLiteral("c.lvl"));
+            QVERIFY(select(p, QStringLiteral("c.lvl")));
             QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
         }
         QCOMPARE(g.window->filepath, QStringLiteral("c.lvl"));
@@ -122,12 +102,12 @@ private slots:
 
     void restartafterapickreloadsthepick() {
         pickergame g;
-        g.open();
-        g.select(QStringLiteral("b.dat"));
+        QVERIFY(g.openpicker());
+        QVERIFY(select(*g.window->picker(), QStringLiteral("b.dat")));
         g.window->picker()->pick();
         g.click(40);
         g.flyout();
-        g.folder.writelevel(QStringLiteral("b.dat"), std::string(400, '4'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("b.dat"), std::string(400, '4')));
         g.window->restart();
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/b.dat"));
         QCOMPARE(g.window->datafile(), std::string(400, '4'));
@@ -135,11 +115,11 @@ private slots:
 
     void pickingthefirstlevelreadsthesamefileasrestart() {
         pickergame g;
-        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), board({"13006"}, '1'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), board({"13006"}, '1')));
         g.window->restart();
         const std::string restarted = g.window->datafile();
-        g.open();
-        g.select(QStringLiteral("LEVEL1.dat"));
+        QVERIFY(g.openpicker());
+        QVERIFY(select(*g.window->picker(), QStringLiteral("LEVEL1.dat")));
         g.window->picker()->pick();
         QCOMPARE(g.window->datafile(), restarted);
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
@@ -147,12 +127,12 @@ private slots:
 
     void apickclearsthewonstate() {
         pickergame g;
-        g.play(boardwith({{40, '3'}, {41, '7'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {41, '7'}})));
         g.click(40);
         g.flyout();
         QVERIFY(g.window->gamewon());
-        g.open();
-        g.select(QStringLiteral("b.dat"));
+        QVERIFY(g.openpicker());
+        QVERIFY(select(*g.window->picker(), QStringLiteral("b.dat")));
         g.window->picker()->pick();
         QVERIFY(!g.window->gamewon());
         g.click(40);
@@ -161,13 +141,14 @@ private slots:
 
     void cancelthenopenshowsthesamelistandselection() {
         pickergame g;
-        fileform& p = g.open();
-        g.select(QStringLiteral("b.dat"));
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
+        QVERIFY(select(p, QStringLiteral("b.dat")));
         QTest::mouseClick(p.cancelbutton(), Qt::LeftButton);
         QVERIFY(!p.isVisible());
         QVERIFY(g.window->datafile().empty()); // nothing was read
-        g.folder.writelevel(QStringLiteral("a-new.dat"), "1");
-        g.open();
+        QVERIFY(g.folder.writelevel(QStringLiteral("a-new.dat"), "1"));
+        QVERIFY(g.openpicker());
         QCOMPARE(g.window->picker(), &p);
         QCOMPARE(g.listed(), (QStringList{"LEVEL1.dat", "b.dat", "c.lvl"}));
         QCOMPARE(g.selected(), QStringLiteral("b.dat"));
@@ -177,20 +158,22 @@ private slots:
 
     void thecloseboxthenopenreadsthefolderanew() {
         pickergame g;
-        fileform& p = g.open();
-        g.select(QStringLiteral("b.dat"));
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
+        QVERIFY(select(p, QStringLiteral("b.dat")));
         QVERIFY(p.close());
         QVERIFY(!p.isVisible());
         QVERIFY(!g.messages.ended()); // the owner is not told
-        g.folder.writelevel(QStringLiteral("a-new.dat"), "1");
-        g.open();
+        QVERIFY(g.folder.writelevel(QStringLiteral("a-new.dat"), "1"));
+        QVERIFY(g.openpicker());
         QCOMPARE(g.listed(), (QStringList{"LEVEL1.dat", "a-new.dat", "b.dat", "c.lvl"}));
         QVERIFY(g.selected().isEmpty());
     }
 
     void pickwithnothingselecteddoesnothing() {
         pickergame g;
-        fileform& p = g.open();
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
         QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
         QVERIFY(p.isVisible());
         QVERIFY(g.window->datafile().empty());
@@ -200,12 +183,13 @@ private slots:
 
     void apickedfilethathasgoneisreported() {
         pickergame g;
-        g.play(boardwith({{40, '3'}, {41, '7'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {41, '7'}})));
         g.click(40);
         g.flyout();
         const std::string before = g.window->datafile();
-        fileform& p = g.open();
-        g.select(QStringLiteral("b.dat"));
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
+        QVERIFY(select(p, QStringLiteral("b.dat")));
         QVERIFY(g.folder.remove(QStringLiteral("levels/b.dat")));
         QTest::mouseClick(p.pickbutton(), Qt::LeftButton);
         const QStringList texts = g.messages.texts();
@@ -224,7 +208,8 @@ private slots:
     void amissinglevelsfolderisreportedwithanemptylist() {
         pickergame g;
         QVERIFY(QDir(g.folder.path(QStringLiteral("levels"))).removeRecursively());
-        fileform& p = g.open();
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
         QCOMPARE(g.messages.shown.size(), 1);
         QVERIFY2(g.messages.shown[0].text.contains(QStringLiteral("levels")),
                  qPrintable(g.messages.shown[0].text));
@@ -238,13 +223,13 @@ private slots:
 
     void apickduringaflightendstheflightfirst() {
         pickergame g;
-        g.play(boardwith({{40, '3'}, {59, '1'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {59, '1'}})));
         g.click(40);
         g.window->shottimer_timer();
         g.window->shottimer_timer();
         QVERIFY(g.flying());
-        g.open();
-        g.select(QStringLiteral("c.lvl"));
+        QVERIFY(g.openpicker());
+        QVERIFY(select(*g.window->picker(), QStringLiteral("c.lvl")));
         g.window->picker()->pick();
         QVERIFY(!g.flying());
         QVERIFY(g.window->isEnabled());
@@ -256,7 +241,7 @@ private slots:
 
     void closingthegamewindowwiththepickeropenendstheprogram() {
         pickergame g;
-        g.open();
+        QVERIFY(g.openpicker());
         g.window->close();
         QVERIFY(g.messages.ended());
         QCOMPARE(*g.messages.endstatus, 0);

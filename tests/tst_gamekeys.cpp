@@ -85,7 +85,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(std::string, level);
         keysgame g;
-        g.play(level);
+        QVERIFY(g.play(level));
         const boardlook before = g.look();
         g.move(cell);
         const boardlook after = g.look();
@@ -105,7 +105,7 @@ private slots:
 
     void undogoesbackmovebymoveandanewmovedropstheredo() {
         keysgame g;
-        g.play(playground);
+        QVERIFY(g.play(playground));
         QList<boardlook> seen{g.look()};
         for (int cell : {21, 61, 81, 21}) {
             g.move(cell);
@@ -138,8 +138,8 @@ private slots:
     void aclickthatchangesnothingisnomove() {
         QFETCH(int, cell);
         keysgame g;
-        g.play(board({"1111111111", "13o0011111", "1000000001", "1ii1l00001", "1300400001",
-                      "1511111111", "13o1"}));
+        QVERIFY(g.play(board({"1111111111", "13o0011111", "1000000001", "1ii1l00001", "1300400001",
+                              "1511111111", "13o1"})));
         g.move(21);
         const boardlook moved = g.look();
         g.move(cell);
@@ -151,7 +151,7 @@ private slots:
 
     void keysdonothingwhileashotflies() {
         keysgame g;
-        g.play(playground);
+        QVERIFY(g.play(playground));
         g.move(21);
         const boardlook moved = g.look();
         g.click(81);
@@ -173,7 +173,7 @@ private slots:
 
     void nothingisundoneafterawin() {
         keysgame g;
-        g.play(boardwith({{40, '3'}, {45, '6'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {45, '6'}})));
         g.move(40);
         g.move(40);
         QVERIFY(g.window->gamewon());
@@ -191,7 +191,7 @@ private slots:
 
     void restartcanbetakenbackwithitshistory() {
         keysgame g;
-        g.play(playground);
+        QVERIFY(g.play(playground));
         const boardlook start = g.look();
         g.move(21);
         const boardlook first = g.look();
@@ -210,8 +210,8 @@ private slots:
 
     void readinganotherlevelstartsanewhistory() {
         keysgame g;
-        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground);
-        g.play(playground);
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground));
+        QVERIFY(g.play(playground));
         g.move(21);
         g.key(Qt::Key_PageDown);
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL2.dat"));
@@ -223,9 +223,9 @@ private slots:
     void pagedownandpageupwalkthelevellist() {
         keysgame g;
         // In the list's order, a number counts as a number: 2 comes before 10.
-        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
-        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '2'));
-        g.folder.writelevel(QStringLiteral("LEVEL10.dat"), std::string(400, '3'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1')));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '2')));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL10.dat"), std::string(400, '3')));
         g.window->restart();
         QStringList visited{g.window->levelfile()};
         for (int i = 0; i < 3; ++i) { // the third one goes past the last
@@ -246,15 +246,15 @@ private slots:
 
         // As if picked: Restart then reads the file it went to.
         g.key(Qt::Key_PageDown);
-        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '4'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '4')));
         g.window->restart();
         QCOMPARE(g.window->datafile(), std::string(400, '4'));
     }
 
     void awonlevelleadsontothenext() {
         keysgame g;
-        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground);
-        g.play(boardwith({{40, '3'}, {45, '6'}}));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground));
+        QVERIFY(g.play(boardwith({{40, '3'}, {45, '6'}})));
         g.move(40);
         g.move(40);
         QVERIFY(g.window->gamewon());
@@ -269,7 +269,7 @@ private slots:
         // Listed as a file, yet every read of it fails, even for root.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"),
                             g.folder.path(QStringLiteral("levels/LEVEL2.dat"))));
-        g.play(playground);
+        QVERIFY(g.play(playground));
         g.move(21);
         const boardlook moved = g.look();
         g.key(Qt::Key_PageDown);
@@ -283,25 +283,25 @@ private slots:
 
     void thecurrentlevelgonefromtheliststillleadsonward() {
         keysgame g;
-        g.folder.writelevel(QStringLiteral("LEVEL3.dat"), std::string(400, '3'));
-        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL3.dat"), std::string(400, '3')));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1')));
         g.window->restart();
         QVERIFY(g.folder.remove(QStringLiteral("levels/LEVEL1.dat")));
-        g.folder.writelevel(QStringLiteral("LEVEL0.dat"), std::string(400, '2'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL0.dat"), std::string(400, '2')));
         g.key(Qt::Key_PageDown); // LEVEL1 would stand between LEVEL0 and LEVEL3
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL3.dat"));
     }
 
     void ahintframesthefirstclickofashortestwin() {
         keysgame g;
-        g.play(jam);
+        QVERIFY(g.play(jam));
         const boardlook before = g.look();
         g.key(Qt::Key_H);
         QTRY_COMPARE(g.window->board().markedcell(), std::int16_t(41));
         QCOMPARE(g.look(), before); // the cell keeps its picture under the frame
         QVERIFY(g.messages.shown.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(g.window->board().markedcell(), std::int16_t(-1),
-                                  mainform::hintmilliseconds * 3);
+                                  gamehint::framemilliseconds * 3);
         g.move(41);
         g.key(Qt::Key_H);
         QTRY_COMPARE(g.window->board().markedcell(), std::int16_t(41));
@@ -309,7 +309,7 @@ private slots:
 
     void ahintonalostboardsayssoandpointstoundo() {
         keysgame g;
-        g.play(jam);
+        QVERIFY(g.play(jam));
         g.move(3);
         g.key(Qt::Key_H);
         QTRY_COMPARE(g.messages.shown.size(), 1);
@@ -323,7 +323,7 @@ private slots:
     // The player counts cells by row and column from 1, not by their number 0 to 399.
     void ahintonabadcodenamesitsrowandcolumn() {
         keysgame g;
-        g.play(boardwith({{40, '3'}, {45, '6'}, {67, 'A'}})); // "Continue?" is answered Yes
+        QVERIFY(g.play(boardwith({{40, '3'}, {45, '6'}, {67, 'A'}}))); // "Continue?": Yes
         g.messages.shown.clear();
         g.key(Qt::Key_H);
         QTRY_COMPARE(g.messages.texts(),
@@ -334,7 +334,7 @@ private slots:
 
     void ahintthesearchcannotgivesayswhy() {
         keysgame g;
-        g.play(jam);
+        QVERIFY(g.play(jam));
         const search::result result = unforeseen::result();
         QCOMPARE(result.what, search::result::kind::unforeseen);
         emit const_cast<searchtask&>(g.window->hintsearch()).finished(result);
@@ -354,8 +354,8 @@ private slots:
     void amovewhileahintissearcheddropsitsanswer() {
         QFETCH(QString, then);
         keysgame g;
-        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), jam);
-        g.play(cannonfield());
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), jam));
+        QVERIFY(g.play(cannonfield()));
         g.move(102); // turns the cannon above it: a move to undo
         g.key(Qt::Key_H);
         QVERIFY(g.window->hintsearch().running());
@@ -389,7 +389,7 @@ private slots:
         QFETCH(int, cell);
         keysgame g;
         if (!level.empty()) {
-            g.play(level);
+            QVERIFY(g.play(level));
         }
         const boardlook before = g.look();
         for (Qt::Key click : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
@@ -424,7 +424,7 @@ private slots:
         QFETCH(int, presses);
         QFETCH(int, end);
         keysgame g;
-        g.play(boardwith({{start, 'k'}}));
+        QVERIFY(g.play(boardwith({{start, 'k'}})));
         for (int i = 0; i < presses; ++i) {
             g.key(arrow);
             QVERIFY(g.framed() >= 0 && g.framed() < 400);
@@ -439,7 +439,7 @@ private slots:
         const std::string level = shipped.readAll().toStdString();
         const search::result win = search::solve(level);
         QCOMPARE(win.what, search::result::kind::solved);
-        g.play(level);
+        QVERIFY(g.play(level));
         g.key(Qt::Key_Down);
         bool space = true;
         for (const std::int16_t cell : win.clicks) {
@@ -476,12 +476,12 @@ private slots:
         std::vector<clickeffect> bymouse;
         {
             keysgame g;
-            g.play(playground);
+            QVERIFY(g.play(playground));
             g.click(cell);
             bymouse = effect(g);
         }
         keysgame g;
-        g.play(playground);
+        QVERIFY(g.play(playground));
         g.key(Qt::Key_Right);
         g.frameto(cell);
         g.key(click);
@@ -492,8 +492,8 @@ private slots:
     void theframestaysthroughplayandgoesbackwhenalevelisread() {
         keysgame g;
         const std::string second = boardwith({{250, '5'}, {300, '2'}});
-        g.folder.writelevel(QStringLiteral("LEVEL2.dat"), second);
-        g.play(playground);
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), second));
+        QVERIFY(g.play(playground));
         g.window->restart(); // a level read before any arrow key shows no frame
         QCOMPARE(g.framed(), std::int16_t(-1));
         g.key(Qt::Key_Down);
@@ -526,7 +526,7 @@ private slots:
     // After Alt alone the keyboard walks the menu bar: its arrows and Return stay its own.
     void themenubarkeepsitskeys() {
         keysgame g;
-        g.play(playground);
+        QVERIFY(g.play(playground));
         g.move(21);
         QMenuBar* bar = g.window->menuBar();
         g.key(Qt::Key_Alt);
@@ -544,7 +544,7 @@ private slots:
 
     void nohintafterawin() {
         keysgame g;
-        g.play(boardwith({{40, '3'}, {45, '6'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {45, '6'}})));
         g.move(40);
         g.move(40);
         g.key(Qt::Key_H);

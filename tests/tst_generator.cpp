@@ -5,6 +5,7 @@
 #include "archive.h"
 #include "boards.h"
 #include "candidate.h"
+#include "cells.h"
 #include "command.h"
 #include "gates.h"
 #include "generate.h"
@@ -32,10 +33,6 @@ namespace {
 
 using namespace generator;
 namespace c = tiles::code;
-
-constexpr int at(int row, int column) {
-    return row * 20 + column;
-}
 
 // The candidate of a board drawn with its outer wall of 1s and its exit: the room is every
 // cell that the wall closes in, inner walls among them.
@@ -76,12 +73,14 @@ candidate roomof(const std::string& level) {
         if (outside[std::size_t(cell)]) {
             continue;
         }
-        const int row = cell / 20, column = cell % 20;
-        bool outer = row == 0 || row == 19 || column == 0 || column == 19;
+        const int row = tiles::rowof(cell), column = tiles::columnof(cell);
+        bool outer =
+            row == 0 || row == tiles::rows - 1 || column == 0 || column == tiles::columns - 1;
         for (int dr = -1; dr <= 1 && !outer; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 const int r = row + dr, c = column + dc;
-                if (r >= 0 && r < 20 && c >= 0 && c < 20 && outside[std::size_t(r * 20 + c)]) {
+                if (r >= 0 && r < tiles::rows && c >= 0 && c < tiles::columns &&
+                    outside[std::size_t(at(r, c))]) {
                     outer = true;
                 }
             }

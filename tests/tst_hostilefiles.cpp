@@ -4,13 +4,14 @@
 // 255 bytes; and saves into links, device nodes, pipes and a full disk. Each is read or told of
 // clearly, and nothing else changes.
 #include "boards.h"
-#include "command.h"
 #include "editwindow.h"
 #include "fileform.h"
+#include "filepicking.h"
 #include "folderlisting.h"
 #include "fulldisk.h"
 #include "gamewindow.h"
 #include "saveform.h"
+#include "zarposolverun.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,7 +127,7 @@ std::string withoutslashes(std::string bytes) {
 
 int badcells(const std::string& levelstring) {
     int bad = 0;
-    for (int cell = 0; cell < tiles::cells; ++cell) {
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
         const auto code = tiles::codeat(levelstring, cell);
         bad += !code || !tiles::istilecode(*code);
     }
@@ -148,27 +149,6 @@ std::string megabytes() {
 
 const QString nonascii = QStringLiteral("N\u00edvel \u00f1.dat");
 
-struct solved {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-solved solve(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = search::solvecommand(args, out, err, false);
-    return {status, out.str(), err.str()};
-}
-
-// Picks a listed file in a picker as a user does.
-void pick(fileform& picker, const QString& name) {
-    const auto found = picker.pickfile()->findItems(name, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    picker.pickfile()->setCurrentItem(found.first());
-    picker.pickbutton()->click();
-}
-
 // What can stand in a save's way under a level's name.
 enum class intheway { linkoutside, danglinglink, linktonode, node, linktopipe, pipe, folder };
 
@@ -183,7 +163,7 @@ void makeintheway(intheway kind, const testfolder& folder) {
     const QString path = folder.path(QStringLiteral("levels/x.dat"));
     switch (kind) {
     case intheway::linkoutside:
-        folder.write(QStringLiteral("notes.txt"), "my notes, no level");
+        QVERIFY(folder.write(QStringLiteral("notes.txt"), "my notes, no level"));
         QVERIFY(QFile::link(QStringLiteral("../notes.txt"), path)); // as tar unpacks a link
         return;
     case intheway::danglinglink:
@@ -219,13 +199,6 @@ void writenamed(const testfolder& folder, const QByteArray& name, const std::str
     ::close(fd);
 }
 
-// Types a name into the editor's save dialog and saves it.
-void saveas(editwindow& e, const QString& name) {
-    e.window->savecommand()->trigger();
-    e.window->savedialog()->inputtxt()->setText(name);
-    e.window->savedialog()->savefile()->click();
-}
-
 std::string contentof(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
@@ -245,7 +218,7 @@ private slots:
             QSKIP("root reads a file without read permission");
         }
         gamewindow g;
-        g.play(level);
+        QVERIFY(g.play(level));
         g.click(0);
         g.flyout();
         const std::string before = g.window->datafile();
@@ -270,14 +243,14 @@ private slots:
             QSKIP("root reads a file without read permission");
         }
         gamewindow g;
-        g.play(level);
-        g.folder.writelevel(QStringLiteral("other.dat"), std::string(400, '2'));
-        g.window->opencommand()->trigger();
+        QVERIFY(g.play(level));
+        QVERIFY(g.folder.writelevel(QStringLiteral("other.dat"), std::string(400, '2')));
+        QVERIFY(g.openpicker());
         fileform& picker = *g.window->picker();
         // Listed as a file, then made what it is now before the pick.
         makeunreadable(kind, g.folder, QStringLiteral("levels/other.dat"));
         const watchdog dog;
-        pick(picker, QStringLiteral("other.dat"));
+        QVERIFY(pick(picker, QStringLiteral("other.dat")));
         QCOMPARE(g.messages.texts(),
                  QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
         QVERIFY(!g.messages.ended());
@@ -295,14 +268,14 @@ private slots:
             QSKIP("root reads a file without read permission");
         }
         editwindow e;
-        e.folder.writelevel(QStringLiteral("other.dat"), level);
+        QVERIFY(e.folder.writelevel(QStringLiteral("other.dat"), level));
         e.choose('o');
         e.click(5);
         const std::string before = e.window->datafile;
-        e.window->opencommand()->trigger();
+        QVERIFY(e.openpicker());
         makeunreadable(kind, e.folder, QStringLiteral("levels/other.dat"));
         const watchdog dog;
-        pick(*e.window->picker(), QStringLiteral("other.dat"));
+        QVERIFY(pick(*e.window->picker(), QStringLiteral("other.dat")));
         QCOMPARE(e.messages.texts(),
                  QStringList{"The level file levels/other.dat cannot be read: " + reason + "."});
         QCOMPARE(e.messages.shown[0].title, QStringLiteral("zarpoedit"));
@@ -320,18 +293,18 @@ private slots:
             QSKIP("root reads a file without read permission");
         }
         testfolder folder;
-        folder.writelevel(QStringLiteral("good.dat"), board({"30000007"}));
+        QVERIFY(folder.writelevel(QStringLiteral("good.dat"), board({"30000007"})));
         makeunreadable(kind, folder, QStringLiteral("levels/bad.dat"));
         const watchdog dog;
         const std::string said =
             "zarposolve: levels/bad.dat cannot be read: " + reason.toStdString() + "\n";
 
-        const solved both = solve({"levels/bad.dat", "levels/good.dat"});
+        const zarposolverun both = runzarposolve({"levels/bad.dat", "levels/good.dat"});
         QCOMPARE(both.status, 2);
         QCOMPARE(both.err, said);
         QCOMPARE(both.out, std::string("levels/good.dat: solvable in 1 click: 0\n"));
 
-        const solved played = solve({"--play", "0", "levels/bad.dat"});
+        const zarposolverun played = runzarposolve({"--play", "0", "levels/bad.dat"});
         QCOMPARE(played.status, 2);
         QCOMPARE(played.err, said);
         QVERIFY(played.out.empty());
@@ -339,8 +312,8 @@ private slots:
 
     void anemptyfileisalevelwithnocells() {
         gamewindow g;
-        g.play(level);
-        g.play("");
+        QVERIFY(g.play(level));
+        QVERIFY(g.play(""));
         QCOMPARE(g.messages.shown.size(), 400); // one question for each missing cell
         QCOMPARE(g.messages.shown[0].text,
                  QStringLiteral("Bad datafile.  found in file. Continue?"));
@@ -353,11 +326,11 @@ private slots:
         QVERIFY(g.window->datafile().empty());
         QVERIFY(g.showstile(0, '3')); // the cells keep what they showed
 
-        const solved said = solve({"levels/LEVEL1.dat"});
+        const zarposolverun said = runzarposolve({"levels/LEVEL1.dat"});
         QCOMPARE(said.status, 2);
         QCOMPARE(said.err, std::string("zarposolve: levels/LEVEL1.dat: cell 0 is missing: the "
                                        "file holds 0 cells, not 400\n"));
-        const solved played = solve({"--play", "0 1", "levels/LEVEL1.dat"});
+        const zarposolverun played = runzarposolve({"--play", "0 1", "levels/LEVEL1.dat"});
         QCOMPARE(played.status, 1);
         std::string unknown;
         for (int row = 0; row < tiles::rows; ++row) {
@@ -370,11 +343,11 @@ private slots:
         gamewindow g;
         const std::string bytes = binarybytes();
         const std::string read = withoutslashes(bytes);
-        g.play(bytes);
+        QVERIFY(g.play(bytes));
         QCOMPARE(g.messages.shown.size(), badcells(read));
         QVERIFY(!g.messages.ended());
         QCOMPARE(g.window->datafile(), read);
-        for (int cell = 0; cell < tiles::cells; ++cell) {
+        for (int cell = 0; cell < tiles::cellcount; ++cell) {
             const char code = read[std::size_t(cell)];
             if (code == tiles::code::floor) {
                 QVERIFY(g.blank(cell));
@@ -383,7 +356,7 @@ private slots:
             }
         }
 
-        const solved said = solve({"levels/LEVEL1.dat"});
+        const zarposolverun said = runzarposolve({"levels/LEVEL1.dat"});
         QCOMPARE(said.status, 2);
         QCOMPARE(said.err, std::string("zarposolve: levels/LEVEL1.dat: cell 0 holds byte 0x00, "
                                        "which is no tile code\n"));
@@ -392,14 +365,11 @@ private slots:
     void theeditorwritesbackabinaryfileasitread() {
         editwindow e;
         const std::string bytes = binarybytes();
-        e.folder.writelevel(QStringLiteral("binary.dat"), bytes);
-        e.window->opencommand()->trigger();
-        pick(*e.window->picker(), QStringLiteral("binary.dat"));
+        QVERIFY(e.folder.writelevel(QStringLiteral("binary.dat"), bytes));
+        QVERIFY(e.openandpick(QStringLiteral("binary.dat")));
         QCOMPARE(e.messages.shown.size(), badcells(withoutslashes(bytes)));
         QCOMPARE(e.window->datafile, withoutslashes(bytes));
-        e.window->savecommand()->trigger();
-        e.window->savedialog()->inputtxt()->setText(QStringLiteral("copy"));
-        e.window->savedialog()->savefile()->click();
+        QVERIFY(e.saveas(QStringLiteral("copy")));
         QFile copy(e.folder.path(QStringLiteral("levels/copy.dat")));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll().toStdString(), withoutslashes(bytes));
@@ -408,7 +378,7 @@ private slots:
     void afileofmegabytesisplayedonitsfirstcells() {
         gamewindow g;
         const std::string bytes = megabytes();
-        g.play(bytes);
+        QVERIFY(g.play(bytes));
         QVERIFY(g.messages.shown.isEmpty()); // past the 400th, nothing is drawn or asked about
         QCOMPARE(g.window->datafile().size(), bytes.size());
         QVERIFY(g.showslevel());
@@ -420,7 +390,7 @@ private slots:
         g.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(g.window->datafile(), bytes);
 
-        const solved said = solve({"levels/LEVEL1.dat"});
+        const zarposolverun said = runzarposolve({"levels/LEVEL1.dat"});
         QCOMPARE(said.status, 0);
         QVERIFY2(said.out.starts_with("levels/LEVEL1.dat: solvable in "), said.out.c_str());
     }
@@ -428,15 +398,12 @@ private slots:
     void theeditorwritesbackafileofmegabyteswhole() {
         editwindow e;
         const std::string bytes = megabytes();
-        e.folder.writelevel(QStringLiteral("big.dat"), bytes);
-        e.window->opencommand()->trigger();
-        pick(*e.window->picker(), QStringLiteral("big.dat"));
+        QVERIFY(e.folder.writelevel(QStringLiteral("big.dat"), bytes));
+        QVERIFY(e.openandpick(QStringLiteral("big.dat")));
         QVERIFY(e.messages.shown.isEmpty());
         e.choose('o');
         e.click(21);
-        e.window->savecommand()->trigger();
-        e.window->savedialog()->inputtxt()->setText(QStringLiteral("big2"));
-        e.window->savedialog()->savefile()->click();
+        QVERIFY(e.saveas(QStringLiteral("big2")));
         QFile saved(e.folder.path(QStringLiteral("levels/big2.dat")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         std::string expected = bytes;
@@ -446,11 +413,10 @@ private slots:
 
     void anamebeyondasciiisreadbythepickandbyrestart() {
         gamewindow g;
-        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
-        g.folder.writelevel(nonascii, level);
-        g.folder.writelevel(QStringLiteral("Z.dat"), std::string(400, '2'));
-        g.window->opencommand()->trigger();
-        pick(*g.window->picker(), nonascii);
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1')));
+        QVERIFY(g.folder.writelevel(nonascii, level));
+        QVERIFY(g.folder.writelevel(QStringLiteral("Z.dat"), std::string(400, '2')));
+        QVERIFY(g.openandpick(nonascii));
         QVERIFY(g.messages.shown.isEmpty());
         QCOMPARE(g.window->datafile(), level);
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/") + nonascii);
@@ -466,28 +432,24 @@ private slots:
 
         const std::string path =
             QFile::encodeName(QStringLiteral("levels/") + nonascii).toStdString();
-        const solved said = solve({path});
+        const zarposolverun said = runzarposolve({path});
         QCOMPARE(said.status, 0);
         QCOMPARE(said.out, path + ": solvable in 3 clicks: 0 0 0\n");
     }
 
     void theeditoropensandsavesanamebeyondascii() {
         editwindow e;
-        e.folder.writelevel(nonascii, level);
-        e.window->opencommand()->trigger();
-        pick(*e.window->picker(), nonascii);
+        QVERIFY(e.folder.writelevel(nonascii, level));
+        QVERIFY(e.openandpick(nonascii));
         QVERIFY(e.messages.shown.isEmpty());
         QCOMPARE(e.window->datafile, level);
-        e.window->savecommand()->trigger();
-        e.window->savedialog()->inputtxt()->setText(QStringLiteral("\u00e9t\u00e9 \u2603"));
-        e.window->savedialog()->savefile()->click();
+        QVERIFY(e.saveas(QStringLiteral("\u00e9t\u00e9 \u2603")));
         QCOMPARE(e.messages.texts(), QStringList{"File saved"});
         QFile saved(e.folder.path(QStringLiteral("levels/\u00e9t\u00e9 \u2603.dat")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toStdString(), level);
         e.window->picker()->close(); // the next showing lists the folder anew
-        e.window->opencommand()->trigger();
-        pick(*e.window->picker(), QStringLiteral("\u00e9t\u00e9 \u2603.dat"));
+        QVERIFY(e.openandpick(QStringLiteral("\u00e9t\u00e9 \u2603.dat")));
         QCOMPARE(e.window->datafile, level);
     }
     void asaveneverwritesthroughwhatisnoregularfile_data() {
@@ -517,7 +479,7 @@ private slots:
         makeintheway(kind, e.folder);
         const QStringList before = folderlisting(e.folder.path(QString()));
         const watchdog dog; // a pipe opened for writing would wait for a reader
-        saveas(e, QStringLiteral("x"));
+        QVERIFY(e.saveas(QStringLiteral("x")));
         QCOMPARE(e.messages.texts(),
                  QStringList{"The level file levels/x.dat cannot be saved: it is " + what +
                              ", and a save replaces only a regular file. Nothing was written."});
@@ -542,13 +504,13 @@ private slots:
             QSKIP(qPrintable(disk.whynot()));
         }
         if (older) {
-            e.folder.writelevel(QStringLiteral("x.dat"), std::string(400, '1'));
+            QVERIFY(e.folder.writelevel(QStringLiteral("x.dat"), std::string(400, '1')));
         }
         QVERIFY(disk.fill());
         const QStringList before = folderlisting(e.folder.path(QString()));
         const QStringList outside =
             folderlisting(e.folder.path(QString()), QStringLiteral("levels"));
-        saveas(e, QStringLiteral("x"));
+        QVERIFY(e.saveas(QStringLiteral("x")));
         QStringList told{"The level file levels/x.dat cannot be saved: No space left on device."};
         if (older) {
             told.prepend(QStringLiteral("File already exists. Overwrite?"));
@@ -568,7 +530,7 @@ private slots:
 
     void alinktoalevelelsewherestillopens() {
         gamewindow g;
-        g.folder.write(QStringLiteral("elsewhere.dat"), level);
+        QVERIFY(g.folder.write(QStringLiteral("elsewhere.dat"), level));
         QVERIFY(QFile::link(QStringLiteral("../elsewhere.dat"),
                             g.folder.path(QStringLiteral("levels/LEVEL1.dat"))));
         g.window->restart();
@@ -576,14 +538,13 @@ private slots:
         QCOMPARE(g.window->datafile(), level);
 
         editwindow e;
-        e.folder.write(QStringLiteral("elsewhere.dat"), level);
+        QVERIFY(e.folder.write(QStringLiteral("elsewhere.dat"), level));
         QVERIFY(QFile::link(QStringLiteral("../elsewhere.dat"),
                             e.folder.path(QStringLiteral("levels/linked.dat"))));
-        e.window->opencommand()->trigger();
-        pick(*e.window->picker(), QStringLiteral("linked.dat"));
+        QVERIFY(e.openandpick(QStringLiteral("linked.dat")));
         QCOMPARE(e.window->datafile, level);
 
-        const solved said = solve({"levels/linked.dat"});
+        const zarposolverun said = runzarposolve({"levels/linked.dat"});
         QCOMPARE(said.out, std::string("levels/linked.dat: solvable in 3 clicks: 0 0 0\n"));
     }
 
@@ -597,11 +558,10 @@ private slots:
         QFETCH(QByteArray, name);
         const QString shown = QFile::decodeName(name); // with replacement characters
         gamewindow g;
-        g.folder.writelevel(QStringLiteral("A.dat"), std::string(400, '1'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("A.dat"), std::string(400, '1')));
         writenamed(g.folder, name, level);
-        g.folder.writelevel(QStringLiteral("C.dat"), std::string(400, '2'));
-        g.window->opencommand()->trigger();
-        pick(*g.window->picker(), QStringLiteral("A.dat"));
+        QVERIFY(g.folder.writelevel(QStringLiteral("C.dat"), std::string(400, '2')));
+        QVERIFY(g.openandpick(QStringLiteral("A.dat")));
         g.key(Qt::Key_PageDown);
         QVERIFY(g.messages.shown.isEmpty());
         QCOMPARE(g.window->datafile(), level);
@@ -615,19 +575,18 @@ private slots:
         g.key(Qt::Key_PageUp);
         g.key(Qt::Key_PageUp);
         QCOMPARE(g.window->levelfile(), QStringLiteral("levels/A.dat"));
-        pick(*g.window->picker(), shown);
+        QVERIFY(pick(*g.window->picker(), shown));
         QCOMPARE(g.window->datafile(), level);
         QVERIFY(g.messages.shown.isEmpty());
 
         editwindow e;
         writenamed(e.folder, name, level);
-        e.window->opencommand()->trigger();
-        pick(*e.window->picker(), shown);
+        QVERIFY(e.openandpick(shown));
         QVERIFY(e.messages.shown.isEmpty());
         QCOMPARE(e.window->datafile, level);
 
         const std::string path = "levels/" + name.toStdString();
-        const solved said = solve({path});
+        const zarposolverun said = runzarposolve({path});
         QCOMPARE(said.out, path + ": solvable in 3 clicks: 0 0 0\n");
     }
 
@@ -644,7 +603,7 @@ private slots:
         QFETCH(unreadable, kind);
         QFETCH(QString, reason);
         gamewindow g;
-        g.play(level);
+        QVERIFY(g.play(level));
         makeunreadable(kind, g.folder, QStringLiteral("pictures/shot.gif"));
         const watchdog dog;
         g.click(0); // the shot's picture is read at the first tick

@@ -101,7 +101,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, level);
         testfolder folder;
-        folder.writelevel(QStringLiteral("x.dat"), file.toStdString());
+        QVERIFY(folder.writelevel(QStringLiteral("x.dat"), file.toStdString()));
         QCOMPARE(QByteArray::fromStdString(read(QStringLiteral("levels/x.dat"))), level);
     }
 
@@ -139,7 +139,7 @@ private slots:
         QFETCH(bool, read);
         testfolder folder;
         const std::string bytes(std::size_t(size), '0');
-        folder.writelevel(QStringLiteral("big.dat"), bytes);
+        QVERIFY(folder.writelevel(QStringLiteral("big.dat"), bytes));
         const auto r = levelfile::readlevel("levels/big.dat");
         QCOMPARE(r.ok, read);
         QCOMPARE(r.level.size(), read ? bytes.size() : 0);
@@ -158,7 +158,7 @@ private slots:
 
     void writingreplacesalongerfilewhole() {
         testfolder folder;
-        folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a'));
+        QVERIFY(folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a')));
         const std::string kept = sample + "\r\n";
         QVERIFY(levelfile::writelevel(QStringLiteral("levels/old.dat"), kept).ok);
         QCOMPARE(read(QStringLiteral("levels/old.dat")), kept);
@@ -166,7 +166,7 @@ private slots:
 
     void writingwhatwasreadgivesthesamefile() {
         testfolder folder;
-        folder.writelevel(QStringLiteral("grouped.dat"), rowsjoined(sample, "/"));
+        QVERIFY(folder.writelevel(QStringLiteral("grouped.dat"), rowsjoined(sample, "/")));
         QVERIFY(
             levelfile::writelevel(QStringLiteral("levels/plain.dat"), read("levels/grouped.dat"))
                 .ok);
@@ -175,7 +175,7 @@ private slots:
 
     void writingleavesnootherfilebehind() {
         testfolder folder;
-        folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a'));
+        QVERIFY(folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a')));
         QVERIFY(levelfile::writelevel(QStringLiteral("levels/old.dat"), sample).ok);
         QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), sample).ok);
         const QDir levels(folder.path(QStringLiteral("levels")));
@@ -188,7 +188,7 @@ private slots:
         const std::string older(900, 'a');
         int stop = 1;
         for (;; ++stop) {
-            folder.writelevel(QStringLiteral("x.dat"), older);
+            QVERIFY(folder.writelevel(QStringLiteral("x.dat"), older));
             const ending end = killedsave(stop, QStringLiteral("levels/x.dat"), sample);
             if (end == ending::untraceable) {
                 QSKIP("no system call of a child can be stopped here (ptrace)");
@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         testfolder folder;
-        folder.write(QStringLiteral("notes.txt"), "notes");
+        QVERIFY(folder.write(QStringLiteral("notes.txt"), "notes"));
         const QString path = folder.path(QStringLiteral("levels/x.dat"));
         if (kind == QStringLiteral("link")) {
             QVERIFY(QFile::link(QStringLiteral("../notes.txt"), path));
@@ -242,7 +242,7 @@ private slots:
 
     void writingkeepsthepermissionsofthefileitreplaces() {
         testfolder folder;
-        folder.writelevel(QStringLiteral("x.dat"), std::string(900, 'a'));
+        QVERIFY(folder.writelevel(QStringLiteral("x.dat"), std::string(900, 'a')));
         const auto modeof = [&](const char* relative) {
             struct stat info {};
             const QByteArray path = QFile::encodeName(folder.path(QString::fromLatin1(relative)));
@@ -263,7 +263,7 @@ private slots:
     void writingoverafolderfailsandleavesit() {
         testfolder folder;
         QVERIFY(QDir().mkpath(folder.path(QStringLiteral("levels/x.dat"))));
-        folder.writelevel(QStringLiteral("x.dat/inside"), "1");
+        QVERIFY(folder.writelevel(QStringLiteral("x.dat/inside"), "1"));
         const auto w = levelfile::writelevel(QStringLiteral("levels/x.dat"), sample);
         QVERIFY(!w.ok);
         QVERIFY(!w.error.isEmpty());
@@ -283,7 +283,7 @@ private slots:
         testfolder folder;
         for (const char* name :
              {"b.dat", "LEVEL1.dat", "a.txt", "noextension", "c.dat.dat", ".hidden.dat"}) {
-            folder.writelevel(QString::fromLatin1(name), "1");
+            QVERIFY(folder.writelevel(QString::fromLatin1(name), "1"));
         }
         QDir().mkpath(folder.path(QStringLiteral("levels/sub")));
         const auto listing = levelfile::listlevels();
@@ -311,7 +311,7 @@ private slots:
         QStringList reversed = names;
         std::reverse(reversed.begin(), reversed.end());
         for (const QString& name : reversed) {
-            folder.writelevel(name, "1");
+            QVERIFY(folder.writelevel(name, "1"));
         }
         const auto listing = levelfile::listlevels();
         QVERIFY(listing.ok);

@@ -156,7 +156,7 @@ private slots:
         for (const levelpar& shipped : levelpars) {
             const std::string level = readshipped(shipped.file);
             QCOMPARE(level.size(), std::size_t(400));
-            for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
+            for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
                 std::string board = level;
                 rules::flight shot;
                 std::vector<std::int16_t> changed;

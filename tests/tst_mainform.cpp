@@ -47,7 +47,7 @@ private slots:
 
     void startupbindsthefirstlevelwithoutreadingit() {
         gamewindow g;
-        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1')));
         mainform fresh(g.store, g.messages);
         QCOMPARE(fresh.levelfile(), QStringLiteral("levels/LEVEL1.dat"));
         QVERIFY(fresh.datafile().empty());
@@ -64,7 +64,7 @@ private slots:
     void restartreadsanddrawsthelevel() {
         gamewindow g;
         const std::string level = board({"1111111", "1300006", "1abcdefg", "hijklmnos8"}, '1');
-        g.play(level);
+        QVERIFY(g.play(level));
         QCOMPARE(g.window->datafile(), level);
         QVERIFY(g.showslevel());
         QVERIFY(g.messages.shown.isEmpty());
@@ -72,10 +72,10 @@ private slots:
 
     void restartreadsthefileagainfromdisk() {
         gamewindow g;
-        g.play(workedexample);
+        QVERIFY(g.play(workedexample));
         g.click(45);
         g.flyout();
-        g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '2'));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '2')));
         g.window->restart();
         QCOMPARE(g.window->datafile(), std::string(400, '2'));
         QVERIFY(g.showslevel());
@@ -85,7 +85,7 @@ private slots:
         gamewindow g;
         // A cannon fires into a second cannon, which turns; a rail click moves a rail cannon.
         const std::string level = board({"3004", "iik1"}, '1');
-        g.play(level);
+        QVERIFY(g.play(level));
         g.click(0);
         g.flyout();
         QCOMPARE(g.window->datafile()[3], '5');
@@ -99,7 +99,7 @@ private slots:
     void thebusypointerisonwhilerestartdraws() {
         gamewindow g;
         QVERIFY(!QApplication::overrideCursor()); // not used at start-up
-        g.play(boardwith({{7, 'A'}}));
+        QVERIFY(g.play(boardwith({{7, 'A'}})));
         QCOMPARE(g.messages.shown.size(), 1);
         QVERIFY(g.messages.shown[0].busy); // asked while the board was being drawn
         QVERIFY(!QApplication::overrideCursor());
@@ -107,7 +107,7 @@ private slots:
 
     void amissinglevelfileisreportedandchangesnothing() {
         gamewindow g;
-        g.play(workedexample);
+        QVERIFY(g.play(workedexample));
         g.click(45);
         g.flyout();
         const std::string before = g.window->datafile();
@@ -156,7 +156,7 @@ private slots:
 
     void thewindowisdisabledforthewholeflight() {
         gamewindow g;
-        g.play(workedexample);
+        QVERIFY(g.play(workedexample));
         g.click(45);
         QVERIFY(g.flying());
         QVERIFY(!g.window->isEnabled());
@@ -170,7 +170,7 @@ private slots:
 
     void theworkedflighttakesthreeticks() {
         gamewindow g;
-        g.play(workedexample);
+        QVERIFY(g.play(workedexample));
         g.click(45);
         g.window->shottimer_timer();
         QVERIFY(g.showstile(45, '3'));
@@ -206,7 +206,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, last);
         gamewindow g;
-        g.play(boardwith({{cannon, code}}));
+        QVERIFY(g.play(boardwith({{cannon, code}})));
         g.click(cannon);
         int taken = 0;
         while (g.flying()) {
@@ -228,7 +228,7 @@ private slots:
 
     void amirrorinrowzeroturnstheshotofftheboard() {
         gamewindow g;
-        g.play(boardwith({{0, '3'}, {5, 'c'}}));
+        QVERIFY(g.play(boardwith({{0, '3'}, {5, 'c'}})));
         g.click(0);
         for (int i = 0; i < 5; ++i) {
             g.window->shottimer_timer();
@@ -243,7 +243,7 @@ private slots:
 
     void onepassshowsthewallasthesshotpasses() {
         gamewindow g;
-        g.play(boardwith({{40, '3'}, {42, '8'}, {45, '1'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {42, '8'}, {45, '1'}})));
         g.click(40);
         g.window->shottimer_timer();
         g.window->shottimer_timer();
@@ -255,7 +255,7 @@ private slots:
 
     void apushredrawstheneighbourandthehitcell() {
         gamewindow g;
-        g.play(boardwith({{40, '3'}, {43, 'o'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {43, 'o'}})));
         g.click(40);
         g.flyout();
         QVERIFY(g.blank(43));
@@ -266,7 +266,7 @@ private slots:
     void openingtheexitandshootingintoitwins() {
         gamewindow g;
         const std::string level = boardwith({{40, '3'}, {45, '6'}, {100, '4'}});
-        g.play(level);
+        QVERIFY(g.play(level));
         g.click(40);
         g.flyout();
         QVERIFY(g.showstile(45, '7'));
@@ -300,7 +300,7 @@ private slots:
 
     void thewinmessageshowsbeforetheboardclears() {
         gamewindow g;
-        g.play(boardwith({{40, '3'}, {41, '7'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {41, '7'}})));
         bool blankwhileshown = true;
         g.messages.whenshown = [&](const shownbox&) {
             blankwhileshown = g.blank(40) && !g.window->gamewon();
@@ -315,7 +315,7 @@ private slots:
     void aclickonatilethatdoesnotfiresetsonlyshotpos() {
         gamewindow g;
         const std::string level = boardwith({{45, '3'}, {60, '1'}});
-        g.play(level);
+        QVERIFY(g.play(level));
         g.click(60);
         QCOMPARE(g.window->shot().shotpos, std::int16_t(60));
         QVERIFY(!g.flying());
@@ -327,9 +327,9 @@ private slots:
 
     void arailclickredrawsthecannonanditsoldcell() {
         gamewindow g;
-        g.play(board({"1ii"
-                      "k1"},
-                     '1'));
+        QVERIFY(g.play(board({"1ii"
+                              "k1"},
+                             '1')));
         g.click(1);
         QVERIFY(g.showstile(1, 'k'));
         QVERIFY(g.showstile(3, 'i'));
@@ -339,9 +339,9 @@ private slots:
 
     void adoubleclickonarailpullsandfiresnothing() {
         gamewindow g;
-        g.play(board({"1ii"
-                      "k1"},
-                     '1'));
+        QVERIFY(g.play(board({"1ii"
+                              "k1"},
+                             '1')));
         boardview& b = g.window->board();
         g.click(1);
         QTest::mouseDClick(&b, Qt::LeftButton, {}, b.cellcentre(1));
@@ -362,7 +362,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(bool, fires);
         gamewindow g;
-        g.play(boardwith({{45, '2'}, {46, '2'}}));
+        QVERIFY(g.play(boardwith({{45, '2'}, {46, '2'}})));
         boardview& b = g.window->board();
         QCOMPARE(b.cellrect(46).left(), 152);
         const int y = b.cellcentre(45).y();
@@ -382,7 +382,7 @@ private slots:
 
     void abadcodeinthewayofashotendstheprogram() {
         gamewindow g;
-        g.play(boardwith({{40, '3'}, {43, 'Q'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {43, 'Q'}})));
         QCOMPARE(g.messages.shown.size(), 1); // the question while drawing, answered Yes
         g.click(40);
         g.flyout();
@@ -395,7 +395,7 @@ private slots:
 
     void ashotthatneverreachesabadcodefliesnormally() {
         gamewindow g;
-        g.play(boardwith({{40, '3'}, {45, '1'}, {300, 'Q'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {45, '1'}, {300, 'Q'}})));
         g.click(40);
         g.flyout();
         QVERIFY(!g.messages.ended());
@@ -404,7 +404,7 @@ private slots:
 
     void adirectionoutofrangeendstheprogram() {
         gamewindow g;
-        g.play(workedexample);
+        QVERIFY(g.play(workedexample));
         g.click(45);
         g.window->shot().shotdir = 4;
         g.window->shottimer_timer();
@@ -417,7 +417,7 @@ private slots:
 
     void ashotpicturethatcannotbeloadedendsonlytheflight() {
         gamewindow g;
-        g.play(workedexample);
+        QVERIFY(g.play(workedexample));
         QVERIFY(g.folder.remove(QStringLiteral("pictures/shot.gif")));
         g.click(45);
         g.window->shottimer_timer();
@@ -435,7 +435,7 @@ private slots:
         // A ring of four mirrors. No cannon's shot can get into it (it would have to come
         // back through its cannon), so the shot is put inside by hand, flying up at 83.
         const std::string level = board({"4", "", "", "000d00f", "", "", "000e00c"});
-        g.play(level);
+        QVERIFY(g.play(level));
         g.click(0);
         g.window->shot().shotpos = 83;
         g.window->shot().shotdir = 0;
@@ -450,7 +450,7 @@ private slots:
 
     void therealtimerfliesashot() {
         gamewindow g;
-        g.play(boardwith({{40, '3'}, {46, '1'}}));
+        QVERIFY(g.play(boardwith({{40, '3'}, {46, '1'}})));
         QSignalSpy ticks(&g.window->shottimer(), &QTimer::timeout);
         g.click(40);
         QTRY_VERIFY_WITH_TIMEOUT(!g.flying(), 5000);

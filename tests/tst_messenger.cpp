@@ -30,13 +30,13 @@ class tst_messenger : public QObject {
 private slots:
     void escapeandtheclosebox_donotansweraquestion_data() {
         QTest::addColumn<QString>("press");
-        QTest::addColumn<answer>("expected");
-        QTest::newRow("then Yes") << QStringLiteral("&Yes") << answer::yes;
-        QTest::newRow("then No") << QStringLiteral("&No") << answer::no;
+        QTest::addColumn<yesno>("expected");
+        QTest::newRow("then Yes") << QStringLiteral("&Yes") << yesno::yes;
+        QTest::newRow("then No") << QStringLiteral("&No") << yesno::no;
     }
     void escapeandtheclosebox_donotansweraquestion() {
         QFETCH(QString, press);
-        QFETCH(answer, expected);
+        QFETCH(yesno, expected);
         messageboxes messages(QStringLiteral("ZARPO"));
         bool stayedopen = false;
         QString title;
@@ -63,7 +63,7 @@ private slots:
             title = box.windowTitle();
             QTest::keyClick(&box, Qt::Key_Return);
         });
-        QCOMPARE(messages.ask(QStringLiteral("Overwrite?")), answer::yes);
+        QCOMPARE(messages.ask(QStringLiteral("Overwrite?")), yesno::yes);
         QCOMPARE(title, QStringLiteral("zarpoedit"));
     }
 };

@@ -1,17 +1,16 @@
 // zarposolve --play and the game window, fed the same clicks on the same random boards, must
 // leave the same board: shots, pushes, turns and rail pulls all happen the same way in both.
 // Every cell must stay one of the tile codes, and the board 400 cells long.
-#include "command.h"
 #include "gamewindow.h"
 #include "rulebook.h"
 #include "tiles.h"
+#include "zarposolverun.h"
 
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ constexpr int everynthbyprogram = 30; // boards also played by the zarposolve pr
 std::string randomboard(std::mt19937& random) {
     std::uniform_int_distribution<int> floororany(0, 3);
     std::uniform_int_distribution<int> slot(1, tiles::count - 1);
-    std::string level(tiles::cells, tiles::code::floor);
+    std::string level(tiles::cellcount, tiles::code::floor);
     for (char& cell : level) {
         if (floororany(random) == 0) {
             cell = tiles::catalogue[std::size_t(slot(random))].code;
@@ -41,12 +40,12 @@ std::string randomboard(std::mt19937& random) {
 // Mostly the cells that hold a cannon or a rail at the start, now and then any cell.
 std::vector<int> randomclicks(const std::string& level, std::mt19937& random) {
     std::vector<int> active;
-    for (int cell = 0; cell < tiles::cells; ++cell) {
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
         if (rules::takesclick(level[std::size_t(cell)])) {
             active.push_back(cell);
         }
     }
-    std::uniform_int_distribution<int> anycell(0, tiles::cells - 1);
+    std::uniform_int_distribution<int> anycell(0, tiles::cellcount - 1);
     std::uniform_int_distribution<std::size_t> activecell(0, active.size() - 1);
     std::uniform_int_distribution<int> oneinfive(0, 4);
     std::vector<int> clicks;
@@ -75,7 +74,7 @@ std::string printed(const std::string& level, bool won) {
 }
 
 bool wellformed(const std::string& level) {
-    return level.size() == std::size_t(tiles::cells) &&
+    return level.size() == std::size_t(tiles::cellcount) &&
            std::all_of(level.begin(), level.end(), tiles::istilecode);
 }
 
@@ -98,7 +97,7 @@ private slots:
                                      .arg(QString::fromStdString(clicktext(clicks)),
                                           QString::fromStdString(printed(start, false)));
 
-            g.play(start);
+            QVERIFY(g.play(start));
             for (const int cell : clicks) {
                 const std::string before = g.window->datafile();
                 g.click(cell);
@@ -111,13 +110,11 @@ private slots:
 
             const std::string file =
                 g.folder.path(QStringLiteral("levels/LEVEL1.dat")).toStdString();
-            std::ostringstream out;
-            std::ostringstream err;
-            search::solvecommand({"--play", clicktext(clicks), file}, out, err, false);
-            QVERIFY2(err.str().empty(), qPrintable(what + QString::fromStdString(err.str())));
-            QVERIFY2(out.str() == game,
+            const zarposolverun played = runzarposolve({"--play", clicktext(clicks), file});
+            QVERIFY2(played.err.empty(), qPrintable(what + QString::fromStdString(played.err)));
+            QVERIFY2(played.out == game,
                      qPrintable(what + QStringLiteral("zarposolve --play:\n") +
-                                QString::fromStdString(out.str()) + QStringLiteral("the game:\n") +
+                                QString::fromStdString(played.out) + QStringLiteral("the game:\n") +
                                 QString::fromStdString(game)));
 
             if (seed % everynthbyprogram == 0) {

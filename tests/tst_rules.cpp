@@ -2,6 +2,7 @@
 // a click on a cell does, and how a whole flight ends.
 
 #include "boards.h"
+#include "cells.h"
 #include "flight.h"
 #include "play.h"
 #include "rules.h"
@@ -78,22 +79,10 @@ using rules::outcome;
 using kind = rules::flight::tick::kind;
 using playkind = rules::playresult::kind;
 
-constexpr int at(int row, int column) {
-    return row * 20 + column;
-}
-
 constexpr const char* dirname[4] = {"up", "right", "down", "left"};
 
 QByteArray bytes(const std::string& level) {
     return QByteArray::fromStdString(level);
-}
-
-QList<int> listof(const rules::cells& cells) {
-    QList<int> list;
-    for (const std::int16_t cell : cells) {
-        list.append(cell);
-    }
-    return list;
 }
 
 // The cells a hit says it changed, in order: the cell entered, then the cell ahead of it.

@@ -18,28 +18,6 @@ const std::string painted = board({"13006", "1abco", "1ghijk", "1lmns78"}, '1');
 struct saving : editwindow {
     saving() { window->datafile = painted; }
 
-    saveform& open() {
-        window->savecommand()->trigger();
-        saveform* dialog = window->savedialog();
-        [&] { QVERIFY(dialog && dialog->isVisible()); }();
-        return *dialog;
-    }
-
-    // Types the name and saves with the button, or with Enter in the text box.
-    void saveas(const QString& name, bool enter = false) {
-        saveform& dialog = *window->savedialog();
-        dialog.inputtxt()->setText(name);
-        if (enter) {
-            // Typed keys go to the active window, as the dialog is once it shows (the window
-            // system makes it so a moment later); while the editor is still active, its Return
-            // clicks the board.
-            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
-            QTest::keyClick(dialog.inputtxt(), Qt::Key_Return);
-        } else {
-            dialog.savefile()->click();
-        }
-    }
-
     std::string file(const QString& name) const {
         QFile f(folder.path(QStringLiteral("levels/") + name));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<missing>";
@@ -59,7 +37,8 @@ class tst_saveform : public QObject {
 private slots:
     void thedialoghasitsfixedshape() {
         saving s;
-        saveform& d = s.open();
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
         QCOMPARE(d.windowTitle(), QStringLiteral("Enter Save Name"));
         QCOMPARE(d.size(), saveform::clientsize);
         QCOMPARE(d.minimumSize(), d.maximumSize());
@@ -80,7 +59,8 @@ private slots:
 
     void escapedoesnothing() {
         saving s;
-        saveform& d = s.open();
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
         d.inputtxt()->setText(QStringLiteral("kept"));
         QTest::keyClick(d.inputtxt(), Qt::Key_Escape);
         QVERIFY(d.isVisible());
@@ -95,8 +75,9 @@ private slots:
     void anemptynamedoesnothing() {
         QFETCH(bool, enter);
         saving s;
-        saveform& d = s.open();
-        s.saveas(QString(), enter);
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
+        QVERIFY(s.typeandsave(QString(), enter));
         QVERIFY(d.isVisible());
         QVERIFY(s.messages.shown.isEmpty());
         QVERIFY(s.levelfolder().isEmpty());
@@ -122,8 +103,9 @@ private slots:
         QFETCH(QString, written);
         QFETCH(bool, enter);
         saving s;
-        saveform& d = s.open();
-        s.saveas(typed, enter);
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
+        QVERIFY(s.typeandsave(typed, enter));
         QCOMPARE(s.levelfolder(), QStringList{written});
         QCOMPARE(s.file(written), painted);
         QVERIFY(!d.isVisible());
@@ -141,11 +123,12 @@ private slots:
         QFETCH(bool, enter);
         saving s;
         const std::string older(900, 'a');
-        s.folder.writelevel(QStringLiteral("old.dat"), older);
-        saveform& d = s.open();
+        QVERIFY(s.folder.writelevel(QStringLiteral("old.dat"), older));
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
 
-        s.messages.answers = {answer::no};
-        s.saveas(QStringLiteral("old"), enter);
+        s.messages.answers = {yesno::no};
+        QVERIFY(s.typeandsave(QStringLiteral("old"), enter));
         QCOMPARE(s.messages.texts(), QStringList{"File already exists. Overwrite?"});
         QCOMPARE(s.messages.shown[0].title, QStringLiteral("Confirm"));
         QVERIFY(s.messages.shown[0].question);
@@ -153,8 +136,8 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(d.inputtxt()->text(), QStringLiteral("old"));
 
-        s.messages.answers = {answer::yes};
-        s.saveas(QStringLiteral("old"), enter);
+        s.messages.answers = {yesno::yes};
+        QVERIFY(s.typeandsave(QStringLiteral("old"), enter));
         QCOMPARE(s.file(QStringLiteral("old.dat")), painted); // the longer content is gone
         QVERIFY(!d.isVisible());
         QCOMPARE(s.messages.texts().last(), QStringLiteral("File saved"));
@@ -163,25 +146,26 @@ private slots:
 
     void saveemptiesthenameeverytime() {
         saving s;
-        saveform& d = s.open();
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
         d.inputtxt()->setText(QStringLiteral("typed"));
         d.cancelsave()->click();
         QVERIFY(!d.isVisible());
         QVERIFY(s.levelfolder().isEmpty());
-        s.open();
+        QVERIFY(s.opensave());
         QVERIFY(d.inputtxt()->text().isEmpty());
         d.inputtxt()->setText(QStringLiteral("again"));
-        s.open(); // chosen again while the dialog shows
+        QVERIFY(s.opensave()); // chosen again while the dialog shows
         QVERIFY(d.inputtxt()->text().isEmpty());
     }
 
     void asavewritesthelevelofthatmoment() {
         saving s;
         s.window->datafile = std::string(400, '1');
-        s.open();
+        QVERIFY(s.opensave());
         s.choose('o');
         s.click(21); // painted while the dialog is open
-        s.saveas(QStringLiteral("late"));
+        QVERIFY(s.typeandsave(QStringLiteral("late")));
         QCOMPARE(s.file(QStringLiteral("late.dat")), boardwith({{21, 'o'}}, '1'));
     }
 
@@ -203,8 +187,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, why);
         saving s;
-        saveform& d = s.open();
-        s.saveas(typed);
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
+        QVERIFY(s.typeandsave(typed));
         QCOMPARE(s.messages.shown.size(), 1);
         QVERIFY2(s.messages.shown[0].text.contains(why), qPrintable(s.messages.shown[0].text));
         QVERIFY(!s.messages.shown[0].question);
@@ -227,8 +212,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, bytes);
         saving s;
-        saveform& d = s.open();
-        s.saveas(typed);
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
+        QVERIFY(s.typeandsave(typed));
         if (bytes > 243) {
             QCOMPARE(s.messages.texts(),
                      QStringList{QStringLiteral("The name cannot be used: it takes %1 bytes, and a "
@@ -241,9 +227,9 @@ private slots:
             return;
         }
         QCOMPARE(s.messages.texts(), QStringList{"File saved"});
-        s.open();
+        QVERIFY(s.opensave());
         s.window->datafile = std::string(400, '1');
-        s.saveas(typed); // asked, answered Yes
+        QVERIFY(s.typeandsave(typed)); // asked, answered Yes
         QCOMPARE(s.messages.texts(),
                  (QStringList{"File saved", "File already exists. Overwrite?", "File saved"}));
         QCOMPARE(s.levelfolder(), QStringList{typed + QStringLiteral(".dat")});
@@ -252,9 +238,10 @@ private slots:
 
     void afailedsaveistoldandtheeditorgoeson() {
         saving s;
-        saveform& d = s.open();
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
         QVERIFY(QDir(s.folder.path(QStringLiteral("levels"))).removeRecursively());
-        s.saveas(QStringLiteral("nowhere"));
+        QVERIFY(s.typeandsave(QStringLiteral("nowhere")));
         QCOMPARE(s.messages.texts(),
                  QStringList{"The level file levels/nowhere.dat cannot be saved: No such file or "
                              "directory."});
@@ -268,8 +255,9 @@ private slots:
     void afolderinthewayisnotreplaced() {
         saving s;
         QVERIFY(QDir().mkpath(s.folder.path(QStringLiteral("levels/taken.dat"))));
-        saveform& d = s.open();
-        s.saveas(QStringLiteral("taken")); // refused before any question
+        QVERIFY(s.opensave());
+        saveform& d = *s.window->savedialog();
+        QVERIFY(s.typeandsave(QStringLiteral("taken"))); // refused before any question
         QCOMPARE(s.messages.texts(),
                  QStringList{"The level file levels/taken.dat cannot be saved: it is a folder, "
                              "and a save replaces only a regular file. Nothing was written."});
@@ -283,14 +271,14 @@ private slots:
         for (int row = 0; row < 20; ++row) {
             grouped += painted.substr(std::size_t(row) * 20, 20) + "/";
         }
-        s.folder.writelevel(QStringLiteral("grouped.dat"), grouped);
-        s.folder.writelevel(QStringLiteral("lineend.dat"), painted + "\r\n");
+        QVERIFY(s.folder.writelevel(QStringLiteral("grouped.dat"), grouped));
+        QVERIFY(s.folder.writelevel(QStringLiteral("lineend.dat"), painted + "\r\n"));
         for (const char* name : {"grouped", "lineend"}) {
             s.window->filepath = QString::fromLatin1(name) + QStringLiteral(".dat");
             QVERIFY(s.window->loadfile());
-            s.open();
-            s.messages.answers = {answer::yes};
-            s.saveas(QString::fromLatin1(name));
+            QVERIFY(s.opensave());
+            s.messages.answers = {yesno::yes};
+            QVERIFY(s.typeandsave(QString::fromLatin1(name)));
         }
         QCOMPARE(s.file(QStringLiteral("grouped.dat")), painted);          // without the "/"
         QCOMPARE(s.file(QStringLiteral("lineend.dat")), painted + "\r\n"); // the end kept
@@ -307,8 +295,8 @@ private slots:
                 s.click(i);
             }
         }
-        s.open();
-        s.saveas(QStringLiteral("made"));
+        QVERIFY(s.opensave());
+        QVERIFY(s.typeandsave(QStringLiteral("made")));
         const std::string made = s.window->datafile;
         QCOMPARE(s.file(QStringLiteral("made.dat")), made);
 

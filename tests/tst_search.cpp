@@ -1,8 +1,8 @@
 // The search for the fewest clicks that win a level: shortest wins on small levels whose par
 // is known, the same boards seen as a plain search over whole level strings, the limit, bad
 // levels, cancelling, and the same answer on any number of threads.
+#include "boardpacking.h"
 #include "boards.h"
-#include "layout.h"
 #include "play.h"
 #include "rules.h"
 #include "search.h"
@@ -277,7 +277,7 @@ private slots:
                 for (std::uint8_t d = 0; d < 4; ++d) {
                     const int q = *rules::neighbour(std::int16_t(p), d);
                     const std::string level = boardwith({{p, here.code}, {q, beside.code}});
-                    const search::layout lay(level);
+                    const search::boardpacking lay(level);
                     std::string hit = level;
                     rules::hittile(hit, std::int16_t(p), d);
                     std::string clicked = level;
@@ -318,7 +318,7 @@ private slots:
         std::string level = drawn({"", "3    6"});
         const std::int16_t wall = at(1, 2);
         level[std::size_t(wall)] = tile;
-        const search::layout lay = unforeseen::blindto(level, forgotten);
+        const search::boardpacking lay = unforeseen::blindto(level, forgotten);
         QVERIFY(!lay.canhold(wall, code));
         for (const unsigned n : {1u, 3u}) {
             const search::result res = search::solve(lay, threads(n));

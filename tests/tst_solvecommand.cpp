@@ -2,11 +2,12 @@
 // bad files among good ones, replays with --play, the usage and what is wrong with a command
 // line; and the program itself, with results it cannot write and under a memory limit.
 #include "boards.h"
-#include "command.h"
 #include "fulldisk.h"
+#include "solvecommand.h"
 #include "statsprint.h"
 #include "testfolder.h"
 #include "unforeseen.h"
+#include "zarposolverun.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -36,10 +37,8 @@ ran run(const QStringList& args, bool terminal = false) {
     for (const QString& a : args) {
         list.push_back(a.toStdString());
     }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = search::solvecommand(list, out, err, terminal);
-    return {status, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+    const zarposolverun done = runzarposolve(list, terminal);
+    return {done.status, QString::fromStdString(done.out), QString::fromStdString(done.err)};
 }
 
 const QString usagestart = QStringLiteral("usage: zarposolve ");
@@ -130,33 +129,34 @@ private slots:
     void initTestCase() {
         folder = std::make_unique<testfolder>();
         // Open the exit at cell 47, then win through it.
-        folder->writelevel(QStringLiteral("open.dat"), drawn({"", "", "3      6"}));
+        QVERIFY(folder->writelevel(QStringLiteral("open.dat"), drawn({"", "", "3      6"})));
         // One shot into the open exit at cell 47.
-        folder->writelevel(QStringLiteral("oneshot.dat"), drawn({"", "", "3      7"}));
+        QVERIFY(folder->writelevel(QStringLiteral("oneshot.dat"), drawn({"", "", "3      7"})));
         // The rail cannon at 103 must be pulled to 105, under the exit at 45.
-        folder->writelevel(QStringLiteral("rail.dat"), drawn({"", "", "     6", "", "", "   kii"}));
+        QVERIFY(folder->writelevel(QStringLiteral("rail.dat"),
+                                   drawn({"", "", "     6", "", "", "   kii"})));
         // A box in the way, to be pushed up by the cannon below it first.
-        folder->writelevel(QStringLiteral("push.dat"),
-                           drawn({"", "", "", "", "", "  3   o   6", "", "", "      2"}));
+        QVERIFY(folder->writelevel(QStringLiteral("push.dat"),
+                                   drawn({"", "", "", "", "", "  3   o   6", "", "", "      2"})));
         // A two-hit wall in front of the exit: four clicks, one new board each.
-        folder->writelevel(QStringLiteral("wall.dat"), drawn({"", "3 a  6"}));
+        QVERIFY(folder->writelevel(QStringLiteral("wall.dat"), drawn({"", "3 a  6"})));
         // Nothing but a cannon facing the border.
-        folder->writelevel(QStringLiteral("stuck.dat"), drawn({"2", "", "     6"}));
+        QVERIFY(folder->writelevel(QStringLiteral("stuck.dat"), drawn({"2", "", "     6"})));
         std::string bad = drawn({"3  6"});
         bad[37] = 'x';
-        folder->writelevel(QStringLiteral("bad.dat"), bad);
-        folder->writelevel(QStringLiteral("short.dat"), drawn({"3  6"}).substr(0, 123));
-        folder->writelevel(QStringLiteral("badshot.dat"), drawn({"3  x", "", "3  6"}));
+        QVERIFY(folder->writelevel(QStringLiteral("bad.dat"), bad));
+        QVERIFY(folder->writelevel(QStringLiteral("short.dat"), drawn({"3  6"}).substr(0, 123)));
+        QVERIFY(folder->writelevel(QStringLiteral("badshot.dat"), drawn({"3  x", "", "3  6"})));
         // An open exit a click away, and a box another cannon can push.
-        folder->writelevel(QStringLiteral("onclick.dat"),
-                           drawn({"", "", "", "3  7", "", "4", "", "o"}));
+        QVERIFY(folder->writelevel(QStringLiteral("onclick.dat"),
+                                   drawn({"", "", "", "3  7", "", "4", "", "o"})));
         // Cannons that turn one another and boxes, with no exit: more boards than any memory.
         std::string huge;
         for (int i = 0; i < 400; ++i) {
             const int k = i * 7919 % 13;
             huge += k < 3 ? "2345"[i * 31 % 4] : k == 3 ? 'o' : '0';
         }
-        folder->writelevel(QStringLiteral("huge.dat"), huge);
+        QVERIFY(folder->writelevel(QStringLiteral("huge.dat"), huge));
     }
     void cleanupTestCase() { folder.reset(); }
 
@@ -280,7 +280,7 @@ private slots:
         std::string level = drawn({"3  6"});
         level[21] = '\n';
         level[22] = 'Z';
-        folder->writelevel(QStringLiteral("odd.dat"), level.substr(0, 390));
+        QVERIFY(folder->writelevel(QStringLiteral("odd.dat"), level.substr(0, 390)));
         const ran r = run({"--play", "0", "levels/odd.dat"});
         const QStringList lines = r.out.split(u'\n');
         QCOMPARE(lines.value(0), QStringLiteral("30070000000000000000"));

@@ -3,6 +3,8 @@
 // background through which the board's sand floor shows.
 #pragma once
 
+#include "boardstyle.h"
+
 #include <QColor>
 
 #include <cstdint>
@@ -82,7 +84,7 @@ inline constexpr int inkcount = static_cast<int>(ink::shotrim) + 1;
 
 // The board's floor colour; the transparent entry carries it for viewers that ignore
 // transparency.
-inline constexpr QRgb sand = qRgb(0xd9, 0xcf, 0xb8);
+inline constexpr QRgb sand = boardstyle::floor;
 
 constexpr QRgb colourof(ink i) {
     switch (i) {

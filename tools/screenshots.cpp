@@ -27,10 +27,10 @@ public:
     bool failed = false;
 
 protected:
-    answer question(const QString& text, const QString&) override {
+    yesno question(const QString& text, const QString&) override {
         std::fprintf(stderr, "screenshots: asked: %s\n", qPrintable(text));
         failed = true;
-        return answer::no;
+        return yesno::no;
     }
     void message(const QString& text, const QString&) override {
         std::fprintf(stderr, "screenshots: told: %s\n", qPrintable(text));
@@ -52,7 +52,7 @@ bool save(QWidget& window, const QDir& out, const QString& name) {
 
 // The first fixed cannon of the level, or -1 if it has none.
 int firstcannon(const std::string& level) {
-    for (int cell = 0; cell < tiles::cells; ++cell) {
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
         const auto code = tiles::codeat(level, cell);
         if (code && (*code == tiles::code::cannonup || *code == tiles::code::cannonright ||
                      *code == tiles::code::cannondown || *code == tiles::code::cannonleft)) {

@@ -3,6 +3,7 @@
 // under its neighbours; everything is drawn inside the top-left 24 x 24 and the rest stays clear.
 #pragma once
 
+#include "boardstyle.h"
 #include "inks.h"
 
 #include <QImage>
@@ -13,8 +14,8 @@
 
 namespace pictures {
 
-inline constexpr int picturesize = 25;
-inline constexpr int pitch = 24;
+inline constexpr int picturesize = boardstyle::cellsize;
+inline constexpr int pitch = boardstyle::pitch;
 
 // The colour table every picture uses: entry k is ink k, entry 0 is fully transparent.
 QList<QRgb> colourtable();

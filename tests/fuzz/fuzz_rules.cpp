@@ -39,7 +39,7 @@ void require(bool ok, const char* what, const std::string& board, int cell) {
 }
 
 bool inside(const std::string& board, std::int16_t cell) {
-    return cell >= 0 && cell < tiles::cells && std::size_t(cell) < board.size();
+    return cell >= 0 && cell < tiles::cellcount && std::size_t(cell) < board.size();
 }
 
 // The string's length and its terminating NUL, which a write one past its end would overwrite.

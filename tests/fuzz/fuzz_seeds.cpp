@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
         clickscript::script clicks;
         clicks.board = levelfile::readlevel(folder + "/" + name).level;
         for (int round = 0; round < 2; ++round) {
-            for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
+            for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
                 const auto code = tiles::codeat(clicks.board, cell);
                 if (code && rules::takesclick(*code)) {
                     clicks.moves.push_back({clickscript::move::kind::click, cell, 0});
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
 
         clickscript::script shots;
         shots.board = clicks.board;
-        for (std::int16_t cell = 0; cell < tiles::cells; cell += 13) {
+        for (std::int16_t cell = 0; cell < tiles::cellcount; cell += 13) {
             shots.moves.push_back({clickscript::move::kind::shot, cell, std::uint8_t(cell % 4)});
         }
         ok = ok && write(out / "fuzz_rules" / (name + ".shots"), clickscript::encode(shots));

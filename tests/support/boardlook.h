@@ -3,6 +3,7 @@
 #pragma once
 
 #include "boardview.h"
+#include "tiles.h"
 
 #include <QList>
 #include <QTest>
@@ -14,7 +15,7 @@ struct boardlook {
     QList<qint64> pictures;
 
     boardlook(const std::string& level, const boardview& board) : level(level) {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < tiles::cellcount; ++i) {
             pictures << board.picture(std::int16_t(i)).cacheKey();
         }
     }

@@ -2,6 +2,8 @@
 // board to 20 rows with the fill code, so a test names only the corner it is about.
 #pragma once
 
+#include "tiles.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,11 +11,11 @@
 inline std::string board(std::initializer_list<std::string_view> rows, char fill = '0') {
     std::string level;
     for (std::string_view row : rows) {
-        std::string line(row.substr(0, 20));
-        line.resize(20, fill);
+        std::string line(row.substr(0, tiles::columns));
+        line.resize(tiles::columns, fill);
         level += line;
     }
-    level.resize(400, fill);
+    level.resize(tiles::cellcount, fill);
     return level;
 }
 
@@ -28,7 +30,7 @@ inline std::string drawn(std::initializer_list<std::string_view> rows) {
 
 // A board of fill with the given codes placed at cells.
 inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, char fill = '0') {
-    std::string level(400, fill);
+    std::string level(tiles::cellcount, fill);
     for (const auto& [cell, code] : cells) {
         level[static_cast<std::size_t>(cell)] = code;
     }
@@ -38,10 +40,10 @@ inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, 
 // Twelve cannons facing up in three rows, each shot turning the cannon it meets, and no exit:
 // millions of boards, so that a search runs for seconds.
 inline std::string cannonfield() {
-    std::string level(400, '0');
+    std::string level(tiles::cellcount, '0');
     for (const int row : {2, 5, 8}) {
         for (const int column : {2, 5, 8, 11}) {
-            level[std::size_t(row * 20 + column)] = '2';
+            level[std::size_t(tiles::cellat(row, column))] = '2';
         }
     }
     return level;

@@ -24,7 +24,7 @@ public:
     explicit fakemessenger(QString programtitle = QStringLiteral("ZARPO"))
         : messenger(std::move(programtitle)) {}
 
-    QList<answer> answers;
+    QList<yesno> answers;
     QList<shownbox> shown;
     std::optional<int> endstatus;
     std::function<void(const shownbox&)> whenshown; // runs while a box "is open"
@@ -39,9 +39,9 @@ public:
     }
 
 protected:
-    answer question(const QString& text, const QString& boxtitle) override {
+    yesno question(const QString& text, const QString& boxtitle) override {
         record(text, boxtitle, true);
-        return answers.isEmpty() ? answer::yes : answers.takeFirst();
+        return answers.isEmpty() ? yesno::yes : answers.takeFirst();
     }
     void message(const QString& text, const QString& boxtitle) override {
         record(text, boxtitle, false);

@@ -10,10 +10,13 @@
 struct gamewindow : testwindow<mainform> {
     gamewindow() : testwindow(QStringLiteral("ZARPO")) {}
 
-    // Writes the first level and reads it as Restart does.
-    void play(const std::string& level) {
-        folder.writelevel(QStringLiteral("LEVEL1.dat"), level);
+    // Writes the first level and reads it as Restart does; false when it cannot be written.
+    [[nodiscard]] bool play(const std::string& level) {
+        if (!folder.writelevel(QStringLiteral("LEVEL1.dat"), level)) {
+            return false;
+        }
         window->restart();
+        return true;
     }
 
     void click(int cell) {

@@ -3,8 +3,8 @@
 // at the wall, which stands between it and the exit, so the first click breaks it.
 #pragma once
 
+#include "boardpacking.h"
 #include "boards.h"
-#include "layout.h"
 #include "search.h"
 #include "tiles.h"
 
@@ -21,12 +21,12 @@ inline std::string level() {
 }
 
 // A layout blind to what a hit does to a tile of code.
-inline search::layout blindto(const std::string& l, char code) {
+inline search::boardpacking blindto(const std::string& l, char code) {
     rules::hittable blind = rules::hits;
     for (rules::hitrule& rule : blind[static_cast<unsigned char>(code)]) {
         rule.becomes = 0;
     }
-    return search::layout(l, blind);
+    return search::boardpacking(l, blind);
 }
 
 // The search's own answer over that layout.

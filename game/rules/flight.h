@@ -49,7 +49,7 @@ private:
     // is cleared between them: each pair holds the number of the board it was last entered
     // over, and a new flight or a new board takes the next number. The pairs entered over the
     // board as it is now are those that hold its number.
-    static constexpr std::size_t pairs = 400 * 4;
+    static constexpr std::size_t pairs = tiles::cellcount * 4;
     using enteredset = std::array<std::uint64_t, pairs / 64>;
     struct seenboard {
         std::uint64_t hash;

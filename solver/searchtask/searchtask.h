@@ -8,7 +8,6 @@
 
 #include <QMetaType>
 #include <QObject>
-#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -18,17 +17,6 @@
 class QThread;
 
 Q_DECLARE_METATYPE(search::result)
-
-// A cell as the player counts it: "row R, column C", both from 1.
-QString cellname(std::int16_t cell);
-
-// What a search that met a code that is no tile code says of it: which cell, and what it
-// holds, or that the level ends before it.
-QString badcellmessage(const search::result& result);
-
-// What a search that met a change its board layout had no room for says of it: it gives no
-// answer rather than a wrong one.
-QString unforeseenmessage(const search::result& result);
 
 class searchtask : public QObject {
     Q_OBJECT

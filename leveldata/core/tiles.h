@@ -92,10 +92,36 @@ constexpr bool istilecode(char c) {
     return slotof(c).has_value();
 }
 
-// Board geometry.
+// Board geometry: cell index = row * columns + column, row 0 at the top, column 0 at the left.
 inline constexpr int columns = 20;
 inline constexpr int rows = 20;
-inline constexpr int cells = columns * rows;
+inline constexpr int cellcount = columns * rows;
+
+constexpr int rowof(int cell) {
+    return cell / columns;
+}
+constexpr int columnof(int cell) {
+    return cell % columns;
+}
+constexpr int cellat(int row, int column) {
+    return row * columns + column;
+}
+
+// The neighbour of every cell in each direction (0 up, 1 right, 2 down, 3 left), -1 where it
+// lies off the board: up is off in the top row, right in the last column, down in the bottom
+// row, left in column 0. Nothing on the board wraps round to another row.
+inline constexpr auto neighbours = [] {
+    std::array<std::array<std::int16_t, 4>, cellcount> next{};
+    for (int p = 0; p < cellcount; ++p) {
+        const int row = rowof(p);
+        const int column = columnof(p);
+        next[p][0] = row == 0 ? -1 : std::int16_t(p - columns);
+        next[p][1] = column == columns - 1 ? -1 : std::int16_t(p + 1);
+        next[p][2] = row == rows - 1 ? -1 : std::int16_t(p + columns);
+        next[p][3] = column == 0 ? -1 : std::int16_t(p - 1);
+    }
+    return next;
+}();
 
 // The code of a cell, or nothing where the level string is too short to hold one.
 constexpr std::optional<char> codeat(std::string_view level, int cell) {

@@ -1,4 +1,4 @@
-#include "command.h"
+#include "solvecommand.h"
 
 #include "analysis.h"
 #include "levelfile.h"
@@ -246,8 +246,8 @@ int report(const std::string& name, const result& res, std::ostream& out, std::o
                 << shown(*res.badchar) << ", which is no tile code\n";
         } else {
             err << "zarposolve: " << name << ": cell " << res.badcell
-                << " is missing: the file holds " << res.badcell << " cells, not " << tiles::cells
-                << "\n";
+                << " is missing: the file holds " << res.badcell << " cells, not "
+                << tiles::cellcount << "\n";
         }
         return errorstatus;
     case result::kind::unforeseen:
@@ -333,7 +333,7 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
     std::istringstream words(clicktext);
     for (std::string word; words >> word;) {
         const auto cell = parsenumber<int>(word);
-        if (!cell || *cell < 0 || *cell >= tiles::cells) {
+        if (!cell || *cell < 0 || *cell >= tiles::cellcount) {
             err << "zarposolve: " << word << " is no cell: clicks are cells 0 to 399\n";
             return errorstatus;
         }

@@ -1,6 +1,7 @@
-#include "layout.h"
+#include "boardpacking.h"
 
 #include "rules.h"
+#include "splitmix64.h"
 #include "tiles.h"
 
 #include <bit>
@@ -37,9 +38,10 @@ constexpr mask clickcodes = [] {
 // each rule of the rule book that writes a code is applied wherever the codes it needs may
 // be, until nothing more can be added. The rules are applied more often than play can (a
 // shot from every direction, a rail cannon to any cell of its rail), never less.
-std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittable& hits) {
-    std::array<mask, 400> can{};
-    for (int p = 0; p < 400; ++p) {
+std::array<mask, tiles::cellcount> reachablecodes(std::string_view level,
+                                                  const rules::hittable& hits) {
+    std::array<mask, tiles::cellcount> can{};
+    for (int p = 0; p < tiles::cellcount; ++p) {
         can[std::size_t(p)] = bit(level[std::size_t(p)]);
     }
     // Codes a hit never changes, such as the floor's and the wall's: no rule starts there.
@@ -61,7 +63,7 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
             }
         };
         mask anywhere = 0;
-        for (std::int16_t p = 0; p < 400; ++p) {
+        for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
             anywhere |= can[std::size_t(p)];
             forcodes(can[std::size_t(p)] & ~inert, [&](char tile) {
                 for (std::uint8_t d = 0; d < 4; ++d) {
@@ -85,7 +87,7 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
             if (!(anywhere & bit(r.code)) || !cannons) {
                 continue;
             }
-            for (std::int16_t p = 0; p < 400; ++p) {
+            for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
                 const mask m = can[std::size_t(p)];
                 if (m & bit(r.code)) {
                     add(p, cannons);
@@ -99,16 +101,9 @@ std::array<mask, 400> reachablecodes(std::string_view level, const rules::hittab
     return can;
 }
 
-constexpr std::uint64_t splitmix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 } // namespace
 
-const std::array<std::uint8_t, 256> layout::codeslots = [] {
+const std::array<std::uint8_t, 256> boardpacking::codeslots = [] {
     std::array<std::uint8_t, 256> s{};
     for (int ch = 0; ch < 256; ++ch) {
         s[std::size_t(ch)] = std::uint8_t(tiles::slotof(char(ch)).value_or(31));
@@ -116,12 +111,13 @@ const std::array<std::uint8_t, 256> layout::codeslots = [] {
     return s;
 }();
 
-layout::layout(std::string_view level, const rules::hittable& hits) : first(level.substr(0, 400)) {
+boardpacking::boardpacking(std::string_view level, const rules::hittable& hits)
+    : first(level.substr(0, tiles::cellcount)) {
     reachable = reachablecodes(first, hits);
     cellfield.fill(-1);
     unsigned word = 0;
     unsigned shift = 0;
-    for (std::int16_t p = 0; p < 400; ++p) {
+    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
         const mask m = reachable[std::size_t(p)];
         if (m & clickcodes) {
             clicks.push_back(p);
@@ -157,16 +153,16 @@ layout::layout(std::string_view level, const rules::hittable& hits) : first(leve
 }
 
 // Fixed keys, made once: the same board hashes the same way in every search.
-const std::array<std::uint64_t, 400 * 32> layout::keys = [] {
-    std::array<std::uint64_t, 400 * 32> made{};
+const std::array<std::uint64_t, tiles::cellcount* 32> boardpacking::keys = [] {
+    std::array<std::uint64_t, tiles::cellcount * 32> made{};
     std::uint64_t state = 0x5a52504f;
     for (std::uint64_t& k : made) {
-        k = splitmix(state);
+        k = splitmix64(state);
     }
     return made;
 }();
 
-bool layout::encode(std::string_view board, std::uint64_t* key) const {
+bool boardpacking::encode(std::string_view board, std::uint64_t* key) const {
     std::fill(key, key + nwords, 0);
     for (const field& f : fields) {
         const std::uint8_t value = f.value[slot(board[std::size_t(f.cell)])];
@@ -178,13 +174,13 @@ bool layout::encode(std::string_view board, std::uint64_t* key) const {
     return true;
 }
 
-void layout::decode(const std::uint64_t* key, std::string& board) const {
+void boardpacking::decode(const std::uint64_t* key, std::string& board) const {
     for (const field& f : fields) {
         board[std::size_t(f.cell)] = f.code[(key[f.word] >> f.shift) & f.mask];
     }
 }
 
-std::uint64_t layout::hash(std::string_view board) const {
+std::uint64_t boardpacking::hash(std::string_view board) const {
     std::uint64_t h = 0;
     for (const field& f : fields) {
         h ^= zobrist(f.cell, board[std::size_t(f.cell)]);

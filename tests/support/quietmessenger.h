@@ -14,7 +14,7 @@ public:
     quietmessenger() : messenger(QStringLiteral("ZARPO")) {}
 
 protected:
-    answer question(const QString&, const QString&) override { return answer::yes; }
+    yesno question(const QString&, const QString&) override { return yesno::yes; }
     void message(const QString& text, const QString&) override {
         std::fprintf(stderr, "the benchmark was told: %s\n", qPrintable(text));
     }

@@ -18,20 +18,11 @@
 
 namespace rules {
 
-// The neighbour of every cell in each direction, -1 where it lies off the board: up is off
-// in row 0, right in column 19, down in row 19, left in column 0. A shot never wraps.
-inline constexpr auto neighbours = [] {
-    std::array<std::array<std::int16_t, 4>, 400> next{};
-    for (int p = 0; p < 400; ++p) {
-        next[p][up] = p < 20 ? -1 : p - 20;
-        next[p][right] = p % 20 == 19 ? -1 : p + 1;
-        next[p][down] = p > 379 ? -1 : p + 20;
-        next[p][left] = p % 20 == 0 ? -1 : p - 1;
-    }
-    return next;
-}();
+// The board's neighbour table, by direction up, right, down, left: a shot never wraps.
+using tiles::neighbours;
+static_assert(up == 0 && right == 1 && down == 2 && left == 3);
 
-// Whether the next cell from p (0..399) in direction d lies off the board. A direction
+// Whether the next cell from p (a cell of the board) in direction d lies off the board. A direction
 // outside 0..3 has no next cell to test; the flight guards it separately.
 constexpr bool offboard(std::int16_t p, std::uint8_t d) {
     return d <= left && neighbours[std::size_t(p)][d] < 0;
@@ -44,7 +35,7 @@ constexpr std::optional<std::int16_t> neighbour(std::int16_t p, std::uint8_t d) 
 }
 
 // At most two cells, in the order they were touched.
-struct cells {
+struct touchedcells {
     std::array<std::int16_t, 2> at{};
     std::uint8_t count = 0;
 
@@ -77,10 +68,10 @@ struct clickresult {
     enum class kind : std::uint8_t { nothing, fire, railpull } action = kind::nothing;
     std::uint8_t shotdir = 0; // for a fire: the cannon's direction
     std::int16_t shotpos = 0; // the clicked cell, or for a rail pull the last cell walked
-    cells redrawn;            // for a rail pull: the cannon's old cell, then the clicked cell
+    touchedcells redrawn;     // for a rail pull: the cannon's old cell, then the clicked cell
 };
 
-// A click on cell index (0 to 399) of a board that is not locked by a win.
+// A click on cell index (a cell of the board) of a board that is not locked by a win.
 //
 // A rail pull walks along an unbroken run of rail from the clicked cell, first forward
 // (right on a horizontal rail, down on a vertical one), then backward. The first cannon of

@@ -181,7 +181,7 @@ void railpull(std::string& datafile, std::int16_t index, const rail& r, clickres
 } // namespace
 
 std::optional<std::int16_t> firstcannon(const std::string& datafile) {
-    for (std::int16_t cell = 0; cell < tiles::cells; ++cell) {
+    for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         const auto code = codeat(datafile, cell);
         if (code && firedirection(*code) != nodirection) {
             return cell;

@@ -1,5 +1,7 @@
 #include "flight.h"
 
+#include "splitmix64.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -7,14 +9,11 @@ namespace rules {
 
 namespace {
 
-// A well-mixed 64-bit value for a code in a cell (the splitmix64 finaliser).
+// A well-mixed 64-bit value for a code in a cell: one step of splitmix64 from the pair.
 std::uint64_t cellkey(std::int16_t cell, char code) {
-    std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(cell)) << 8) |
-                      static_cast<unsigned char>(code);
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    std::uint64_t pair = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(cell)) << 8) |
+                         static_cast<unsigned char>(code);
+    return splitmix64(pair);
 }
 
 } // namespace

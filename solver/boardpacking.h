@@ -14,11 +14,11 @@
 
 namespace search {
 
-class layout {
+class boardpacking {
 public:
     // level: 400 tile codes (characters past the 400th are no cells and are left out).
     // hits: what a hit does to each tile, the rule book's own unless told otherwise.
-    explicit layout(std::string_view level, const rules::hittable& hits = rules::hits);
+    explicit boardpacking(std::string_view level, const rules::hittable& hits = rules::hits);
 
     // 64-bit words one board takes.
     unsigned words() const { return nwords; }
@@ -68,7 +68,7 @@ private:
     static std::uint8_t slot(char code) { return codeslots[static_cast<unsigned char>(code)]; }
     static const std::array<std::uint8_t, 256> codeslots; // 31 for a character that is no code
     static constexpr std::uint8_t novalue = 0xff;
-    static const std::array<std::uint64_t, 400 * 32> keys; // 32 per cell, by tile slot
+    static const std::array<std::uint64_t, tiles::cellcount * 32> keys; // 32 per cell, by tile slot
 
     struct field {
         std::int16_t cell;
@@ -79,8 +79,9 @@ private:
         std::array<std::uint8_t, 32> value; // by tile slot; novalue for a code it cannot hold
     };
     std::vector<field> fields;
-    std::array<std::int16_t, 400> cellfield{};  // -1 for a cell that never changes
-    std::array<std::uint32_t, 400> reachable{}; // by cell, a bit for each tile slot it can hold
+    std::array<std::int16_t, tiles::cellcount> cellfield{}; // -1 for a cell that never changes
+    std::array<std::uint32_t, tiles::cellcount>
+        reachable{}; // by cell, a bit for each tile slot it can hold
     std::vector<std::int16_t> clicks;
     std::string first;
     unsigned nwords = 1;

@@ -2,25 +2,6 @@
 
 #include <QThread>
 
-QString cellname(std::int16_t cell) {
-    return QStringLiteral("row %1, column %2").arg(cell / 20 + 1).arg(cell % 20 + 1);
-}
-
-QString badcellmessage(const search::result& result) {
-    if (!result.badchar) {
-        return QStringLiteral("The cell at %1 has no code: the level ends before it.")
-            .arg(cellname(result.badcell));
-    }
-    return QStringLiteral("The cell at %1 holds \"%2\", which is no tile code.")
-        .arg(cellname(result.badcell), QString(QChar::fromLatin1(*result.badchar)));
-}
-
-QString unforeseenmessage(const search::result& result) {
-    return QStringLiteral("The search cannot answer: a click changed the cell at %1 to "
-                          "\"%2\", which it did not foresee there.")
-        .arg(cellname(result.unforeseencell), QString(QChar::fromLatin1(result.unforeseencode)));
-}
-
 searchtask::searchtask(QObject* parent) : QObject(parent) {
     qRegisterMetaType<search::result>();
 }
