@@ -165,22 +165,26 @@ inline constexpr std::array levelpars{
              "aim the exit cannon",
              "", "", ""},
     levelpar{"LEVEL47.dat", 14, levelkind::puzzle,
-             "the slime clears the wall before the path; flip the path back across between the two "
-             "shots along it",
-             "", "", ""},
-    levelpar{"LEVEL48.dat", 14, levelkind::puzzle,
              "lift the box off the exit cannon's row; one shot down through the one-pass then aims "
              "that cannon",
              "", "", ""},
-    levelpar{"LEVEL49.dat", 14, levelkind::puzzle,
+    levelpar{"LEVEL48.dat", 14, levelkind::puzzle,
              "the rail cannon never turns: clear both boxes off its column, one down and one aside",
              "", "", ""},
-    levelpar{"LEVEL50.dat", 15, levelkind::puzzle,
+    levelpar{"LEVEL49.dat", 15, levelkind::puzzle,
              "the slime is the eraser: walk it down and across until it wipes the mirror out of "
              "the exit cannon's column",
              "", "", ""},
-    levelpar{"LEVEL51.dat", 16, levelkind::puzzle,
+    levelpar{"LEVEL50.dat", 16, levelkind::puzzle,
              "the path must lie along or across as the far cannon needs: flip it between shots, "
              "then pass the one-pass once",
+             "", "", ""},
+    levelpar{"LEVEL51.dat", 12, levelkind::showpiece,
+             "three mirrors stand in the exit cannon's column: push each aside on its back, one of "
+             "them twice from two sides, before the cannons turn to it",
+             "", "", ""},
+    levelpar{"LEVEL52.dat", 15, levelkind::showpiece,
+             "slime erases the wall by the exit cannon, the path is flipped back between the shots "
+             "along the exit's row, and the cannons turn each other to do both in order",
              "", "", ""},
 };
