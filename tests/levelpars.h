@@ -180,8 +180,8 @@ inline constexpr std::array levelpars{
              "then pass the one-pass once",
              "", "", ""},
     levelpar{"LEVEL51.dat", 12, levelkind::showpiece,
-             "three mirrors stand in the exit cannon's column: push each aside on its back, one of "
-             "them twice from two sides, before the cannons turn to it",
+             "push one mirror down into the side cannon's row and the other out of that row; then "
+             "the side cannon knocks the first out of the exit cannon's column",
              "", "", ""},
     levelpar{"LEVEL52.dat", 15, levelkind::showpiece,
              "slime erases the wall by the exit cannon, the path is flipped back between the shots "
