@@ -134,4 +134,59 @@ inline constexpr std::array levelpars{
     levelpar{"LEVEL38.dat", 14, levelkind::puzzle,
              "walk the slime down to the wall in the exit's row, then blow the wall away with it",
              "", "", ""},
+    levelpar{"LEVEL39.dat", 11, levelkind::puzzle,
+             "lift the mirror up the exit's column; one shot through the one-pass turns the cannon "
+             "that knocks it aside",
+             "", "", ""},
+    levelpar{"LEVEL40.dat", 11, levelkind::puzzle,
+             "walk the top mirror over the exit's column, then push the low mirror out of it from "
+             "above and from the side",
+             "", "", ""},
+    levelpar{"LEVEL41.dat", 11, levelkind::puzzle,
+             "the slime blocks the exit's column: turn the cannons round until one shoots it left "
+             "into the wall",
+             "", "", ""},
+    levelpar{"LEVEL42.dat", 12, levelkind::puzzle,
+             "break the 2-hit wall, and the mirror slid into the gap bends shots both ways between "
+             "the two cannons",
+             "", "", ""},
+    levelpar{"LEVEL43.dat", 12, levelkind::puzzle,
+             "push the mirror down into the low cannon's row, then one shot through the one-pass "
+             "aims the exit cannon",
+             "", "", ""},
+    levelpar{"LEVEL44.dat", 13, levelkind::puzzle,
+             "drop the slime, shove it into the exit cannon's column, then blow it up into the "
+             "wall above",
+             "", "", ""},
+    levelpar{"LEVEL45.dat", 13, levelkind::puzzle,
+             "push the box down the exit's column, then turn the cannons until one shoves it out "
+             "sideways",
+             "", "", ""},
+    levelpar{"LEVEL46.dat", 13, levelkind::puzzle,
+             "pass the turn along the row of cannons; the last one fires through the one-pass to "
+             "aim the exit cannon",
+             "", "", ""},
+    levelpar{"LEVEL47.dat", 14, levelkind::puzzle,
+             "lift the box off the exit cannon's row; one shot down through the one-pass then aims "
+             "that cannon",
+             "", "", ""},
+    levelpar{"LEVEL48.dat", 14, levelkind::puzzle,
+             "the rail cannon never turns: clear both boxes off its column, one down and one aside",
+             "", "", ""},
+    levelpar{"LEVEL49.dat", 15, levelkind::puzzle,
+             "the slime is the eraser: walk it down and across until it wipes the mirror out of "
+             "the exit cannon's column",
+             "", "", ""},
+    levelpar{"LEVEL50.dat", 16, levelkind::puzzle,
+             "the path must lie along or across as the far cannon needs: flip it between shots, "
+             "then pass the one-pass once",
+             "", "", ""},
+    levelpar{"LEVEL51.dat", 12, levelkind::showpiece,
+             "push one mirror down into the side cannon's row and the other out of that row; then "
+             "the side cannon knocks the first out of the exit cannon's column",
+             "", "", ""},
+    levelpar{"LEVEL52.dat", 15, levelkind::showpiece,
+             "slime erases the wall by the exit cannon, the path is flipped back between the shots "
+             "along the exit's row, and the cannons turn each other to do both in order",
+             "", "", ""},
 };
