@@ -185,15 +185,19 @@ inline constexpr std::array levelpars{
              "push one mirror down into the side cannon's row and the other out of that row; then "
              "the side cannon knocks the first out of the exit cannon's column",
              "", "", ""},
-    levelpar{"LEVEL52.dat", 13, levelkind::showpiece,
+    levelpar{"LEVEL52.dat", 12, levelkind::showpiece,
+             "clear the exit's column in two moves: lift the slime into the top cannon's row, then "
+             "aim that cannon to shove it aside",
+             "", "", ""},
+    levelpar{"LEVEL53.dat", 13, levelkind::showpiece,
              "the shot that opens the exit through the one-pass seals it behind: aim the cannons "
              "round so the slime wipes that new wall out",
              "", "", ""},
-    levelpar{"LEVEL53.dat", 14, levelkind::showpiece,
+    levelpar{"LEVEL54.dat", 14, levelkind::showpiece,
              "lift the box clear, then walk the mirror up the rail cannon's column: one step it "
              "bends shots to aim the exit cannon, the next clears that cannon's line",
              "", "", ""},
-    levelpar{"LEVEL54.dat", 15, levelkind::showpiece,
+    levelpar{"LEVEL55.dat", 15, levelkind::showpiece,
              "slime erases the wall by the exit cannon, the path is flipped back between the shots "
              "along the exit's row, and the cannons turn each other to do both in order",
              "", "", ""},
