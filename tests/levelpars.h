@@ -185,11 +185,11 @@ inline constexpr std::array levelpars{
     levelpar{"LEVEL51.dat", 14, levelkind::puzzle,
              "the rail cannon never turns: clear both boxes off its column, one down and one aside",
              "", "", ""},
-    levelpar{
-        "LEVEL52.dat", 14, levelkind::puzzle,
-        "break the 2-hit wall to drop the slime to the floor, where it erases the wall that keeps "
-        "the low cannon from turning; then that cannon lifts the top slime off the exit's row",
-        "", "", ""},
+    levelpar{"LEVEL52.dat", 14, levelkind::puzzle,
+             "break the 2-hit wall so the low slime drops and erases the wall that keeps the low "
+             "cannon from turning; shove the top slime into that cannon's column, and that cannon "
+             "blows it out through the roof",
+             "", "", ""},
     levelpar{"LEVEL53.dat", 15, levelkind::puzzle,
              "the slime is the eraser: walk it down and across until it wipes the mirror out of "
              "the exit cannon's column",
