@@ -146,46 +146,80 @@ inline constexpr std::array levelpars{
              "the slime blocks the exit's column: turn the cannons round until one shoots it left "
              "into the wall",
              "", "", ""},
-    levelpar{"LEVEL42.dat", 12, levelkind::puzzle,
+    levelpar{"LEVEL42.dat", 11, levelkind::puzzle,
+             "the rail cannon rides down to aim the low cannon and back up to aim the far one; "
+             "each shot of theirs lifts a box off a row",
+             "", "", ""},
+    levelpar{"LEVEL43.dat", 11, levelkind::puzzle,
+             "walk the low mirror left under the box: one step it bends the shots that turn the "
+             "cannons, the next lifts the box into the side cannon's row",
+             "", "", ""},
+    levelpar{"LEVEL44.dat", 11, levelkind::puzzle,
+             "swap the box for the slime under the rail cannon: shove the box aside, bring the "
+             "slime in, and it blasts the wall over the exit",
+             "", "", ""},
+    levelpar{"LEVEL45.dat", 12, levelkind::puzzle,
              "break the 2-hit wall, and the mirror slid into the gap bends shots both ways between "
              "the two cannons",
              "", "", ""},
-    levelpar{"LEVEL43.dat", 12, levelkind::puzzle,
+    levelpar{"LEVEL46.dat", 12, levelkind::puzzle,
              "push the mirror down into the low cannon's row, then one shot through the one-pass "
              "aims the exit cannon",
              "", "", ""},
-    levelpar{"LEVEL44.dat", 13, levelkind::puzzle,
+    levelpar{"LEVEL47.dat", 13, levelkind::puzzle,
              "drop the slime, shove it into the exit cannon's column, then blow it up into the "
              "wall above",
              "", "", ""},
-    levelpar{"LEVEL45.dat", 13, levelkind::puzzle,
+    levelpar{"LEVEL48.dat", 13, levelkind::puzzle,
              "push the box down the exit's column, then turn the cannons until one shoves it out "
              "sideways",
              "", "", ""},
-    levelpar{"LEVEL46.dat", 13, levelkind::puzzle,
+    levelpar{"LEVEL49.dat", 13, levelkind::puzzle,
              "pass the turn along the row of cannons; the last one fires through the one-pass to "
              "aim the exit cannon",
              "", "", ""},
-    levelpar{"LEVEL47.dat", 14, levelkind::puzzle,
+    levelpar{"LEVEL50.dat", 14, levelkind::puzzle,
              "lift the box off the exit cannon's row; one shot down through the one-pass then aims "
              "that cannon",
              "", "", ""},
-    levelpar{"LEVEL48.dat", 14, levelkind::puzzle,
+    levelpar{"LEVEL51.dat", 14, levelkind::puzzle,
              "the rail cannon never turns: clear both boxes off its column, one down and one aside",
              "", "", ""},
-    levelpar{"LEVEL49.dat", 15, levelkind::puzzle,
+    levelpar{"LEVEL52.dat", 14, levelkind::puzzle,
+             "break the 2-hit wall so the low slime drops and erases the wall that keeps the low "
+             "cannon from turning; shove the top slime into that cannon's column, and that cannon "
+             "blows it out through the roof",
+             "", "", ""},
+    levelpar{"LEVEL53.dat", 15, levelkind::puzzle,
              "the slime is the eraser: walk it down and across until it wipes the mirror out of "
              "the exit cannon's column",
              "", "", ""},
-    levelpar{"LEVEL50.dat", 16, levelkind::puzzle,
+    levelpar{"LEVEL54.dat", 16, levelkind::puzzle,
              "the path must lie along or across as the far cannon needs: flip it between shots, "
              "then pass the one-pass once",
              "", "", ""},
-    levelpar{"LEVEL51.dat", 12, levelkind::showpiece,
+    levelpar{"LEVEL55.dat", 12, levelkind::showpiece,
              "push one mirror down into the side cannon's row and the other out of that row; then "
              "the side cannon knocks the first out of the exit cannon's column",
              "", "", ""},
-    levelpar{"LEVEL52.dat", 15, levelkind::showpiece,
+    levelpar{"LEVEL56.dat", 12, levelkind::showpiece,
+             "clear the exit's column in two moves: lift the slime into the top cannon's row, then "
+             "aim that cannon to shove it aside",
+             "", "", ""},
+    levelpar{"LEVEL57.dat", 12, levelkind::showpiece,
+             "pass the turn along: the rail cannon aims the low cannon, the low cannon aims its "
+             "neighbour up the column; then the rail cannon rides up to shove the box aside and "
+             "the mirror goes last",
+             "", "", ""},
+    levelpar{"LEVEL58.dat", 13, levelkind::showpiece,
+             "the shot that opens the exit through the one-pass seals it behind: aim the cannons "
+             "round so the slime wipes that new wall out",
+             "", "", ""},
+    levelpar{"LEVEL59.dat", 14, levelkind::showpiece,
+             "lift the box clear, then walk the mirror up the rail cannon's column: one step it "
+             "bends shots to aim the exit cannon, the next clears that cannon's line",
+             "", "", ""},
+    levelpar{"LEVEL60.dat", 15, levelkind::showpiece,
              "slime erases the wall by the exit cannon, the path is flipped back between the shots "
              "along the exit's row, and the cannons turn each other to do both in order",
              "", "", ""},
