@@ -2,6 +2,7 @@
 
 #include "generate.h"
 #include "output.h"
+#include "terminalline.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,35 +159,20 @@ std::optional<commandline> parse(const std::vector<std::string>& args, unsigned 
 // Shows how far the run has gone on one line it keeps rewriting.
 class progressline {
 public:
-    progressline(std::ostream& err, bool terminal) : err(err), terminal(terminal) {}
-    ~progressline() {
-        if (shownonce) {
-            err << "\r\033[K" << std::flush;
-        }
-    }
-    progressline(const progressline&) = delete;
-    progressline& operator=(const progressline&) = delete;
+    progressline(std::ostream& err, bool terminal) : line(err, terminal) {}
 
     void operator()(const progress& p) {
-        using namespace std::chrono_literals;
-        const auto now = std::chrono::steady_clock::now();
-        if (!terminal || now - shown < 100ms) {
-            return;
+        if (line.due()) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "candidates %ld of %ld, %d bins filled, %d pass the gates, %.1f s",
+                          p.evaluated, p.candidates, p.bins, p.gated, p.seconds);
+            line.show(text);
         }
-        shown = now;
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "\rcandidates %ld of %ld, %d bins filled, %d pass the gates, %.1f s\033[K",
-                      p.evaluated, p.candidates, p.bins, p.gated, p.seconds);
-        err << text << std::flush;
-        shownonce = true;
     }
 
 private:
-    std::ostream& err;
-    bool terminal;
-    bool shownonce = false;
-    std::chrono::steady_clock::time_point shown;
+    search::terminalline line;
 };
 
 // Whether the folder exists and takes new files, checked before a run rather than after it.

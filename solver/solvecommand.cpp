@@ -5,6 +5,7 @@
 #include "play.h"
 #include "search.h"
 #include "statsprint.h"
+#include "terminalline.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -186,33 +187,18 @@ std::optional<std::string> read(const std::string& name, std::ostream& err) {
 class progressline {
 public:
     progressline(const std::string& level, std::ostream& err, bool terminal)
-        : level(level), err(err), terminal(terminal) {}
-    ~progressline() {
-        if (shownonce) {
-            err << "\r\033[K" << std::flush;
-        }
-    }
-    progressline(const progressline&) = delete;
-    progressline& operator=(const progressline&) = delete;
+        : level(level), line(err, terminal, std::chrono::seconds(1)) {}
 
     void operator()(const progress& p) {
-        using namespace std::chrono_literals;
-        const auto now = std::chrono::steady_clock::now();
-        if (!terminal || now - began < 1s || now - shown < 100ms) {
-            return;
+        if (line.due()) {
+            line.show(level + ": " + std::to_string(p.boards) + " boards seen, depth " +
+                      std::to_string(p.depth));
         }
-        shown = now;
-        err << "\r" << level << ": " << p.boards << " boards seen, depth " << p.depth << std::flush;
-        shownonce = true;
     }
 
 private:
     const std::string& level;
-    std::ostream& err;
-    bool terminal;
-    bool shownonce = false;
-    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point shown; // when the line was last written
+    terminalline line;
 };
 
 // A search that could not go on: the level may still be solvable.

@@ -5,6 +5,7 @@
 #include "fulldisk.h"
 #include "solvecommand.h"
 #include "statsprint.h"
+#include "terminalline.h"
 #include "testfolder.h"
 #include "unforeseen.h"
 #include "zarposolverun.h"
@@ -221,6 +222,29 @@ private slots:
         QCOMPARE(r.out, out);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, status);
+    }
+
+    // The progress line of a long run: shown on a terminal only, at most ten times a second,
+    // each line wiping the rest of the last, and the whole line wiped at the end.
+    void theprogresslineshowsonaterminalandiswipedattheend() {
+        std::ostringstream onterminal, inlog;
+        {
+            search::terminalline shown(onterminal, true);
+            search::terminalline logged(inlog, false);
+            QVERIFY(shown.due());
+            shown.show("100 boards");
+            QVERIFY(!shown.due()); // too soon after the last
+            QVERIFY(!logged.due());
+        }
+        QCOMPARE(onterminal.str(), std::string("\r100 boards\033[K\r\033[K"));
+        QCOMPARE(inlog.str(), std::string());
+
+        std::ostringstream quick;
+        {
+            search::terminalline later(quick, true, std::chrono::hours(1));
+            QVERIFY(!later.due());
+        }
+        QCOMPARE(quick.str(), std::string()); // a run that ended before its line was due
     }
 
     void abadfileisnamedandtheothersstillsolved_data() {

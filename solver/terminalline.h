@@ -1,0 +1,50 @@
+// A line of progress on a terminal that a long run keeps rewriting, at most ten times a
+// second, and wipes when it ends; nothing at all where the stream is no terminal, so that a
+// log or a pipe holds only results.
+#pragma once
+
+#include <chrono>
+#include <ostream>
+#include <string_view>
+
+namespace search {
+
+class terminalline {
+public:
+    // quiet: how long a run goes before its line first shows, so that quick runs show none.
+    terminalline(std::ostream& err, bool terminal, std::chrono::milliseconds quiet = {})
+        : err(err), terminal(terminal), quiet(quiet) {}
+    ~terminalline() {
+        if (shownonce) {
+            err << "\r\033[K" << std::flush;
+        }
+    }
+    terminalline(const terminalline&) = delete;
+    terminalline& operator=(const terminalline&) = delete;
+
+    // Whether a new line should be shown now; when it is, show must follow.
+    bool due() {
+        using namespace std::chrono_literals;
+        const auto now = std::chrono::steady_clock::now();
+        if (!terminal || now - began < quiet || now - shown < 100ms) {
+            return false;
+        }
+        shown = now;
+        return true;
+    }
+
+    void show(std::string_view text) {
+        err << '\r' << text << "\033[K" << std::flush;
+        shownonce = true;
+    }
+
+private:
+    std::ostream& err;
+    bool terminal;
+    std::chrono::milliseconds quiet;
+    bool shownonce = false;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point shown; // when the line was last written
+};
+
+} // namespace search
