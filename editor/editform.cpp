@@ -205,11 +205,21 @@ void editform::savelevel() {
     savebox->open();
 }
 
+// A Check still running is stopped before the program ends: its thread must not go on using
+// what the end of the program tears down.
 void editform::exitprog() {
+    stopcheck();
     messages.endprogram(EXIT_SUCCESS);
 }
 
 void editform::closeEvent(QCloseEvent* event) {
     event->accept();
+    stopcheck();
     messages.endprogram(EXIT_SUCCESS);
+}
+
+void editform::stopcheck() {
+    if (check) {
+        check->cancel();
+    }
 }

@@ -82,6 +82,7 @@ private:
     boardstate now() const;
     void endstroke();
     void goback(const std::optional<boardstate>& state);
+    void stopcheck();
 
     const storepixform& store;
     messenger& messages;

@@ -171,12 +171,16 @@ void mainform::openfile() {
     ensurepicker().open();
 }
 
+// A hint still being searched is stopped before the program ends: its thread must not go on
+// using what the end of the program tears down.
 void mainform::exitprog() {
+    hints.forget();
     messages.endprogram(EXIT_SUCCESS);
 }
 
 void mainform::closeEvent(QCloseEvent* event) {
     event->accept();
+    hints.forget();
     ensurepicker().endprog();
 }
 

@@ -2,6 +2,7 @@
 
 #include "generate.h"
 #include "output.h"
+#include "programoutput.h"
 #include "terminalline.h"
 
 #include <sys/stat.h>
@@ -43,7 +44,8 @@ constexpr const char* usage =
     "  --max-boards B  a candidate that reaches more boards is not judged (default 50000)\n"
     "\n"
     "Ctrl+C stops the run and writes what it found. Exit status: 0 levels written, 1 none\n"
-    "found, 2 a file that could not be written, or a wrong command line.\n";
+    "found, 2 a file or the lines of figures that could not be written, or a wrong command\n"
+    "line.\n";
 
 constexpr int foundstatus = 0;
 constexpr int nonestatus = 1;
@@ -201,8 +203,7 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return errorstatus;
     }
     if (line->help) {
-        out << usage;
-        return foundstatus;
+        return search::written("zarpogen", usage, out, err) ? foundstatus : errorstatus;
     }
     if (const auto why = unwritable(line->out)) {
         err << "zarpogen: cannot write level files into " << line->out << ": " << *why << "\n";
@@ -220,6 +221,7 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     int status = nonestatus;
     int written = 0;
+    std::string lines; // a line of figures for each file written
     limits lim;
     lim.maxboards = s.maxboards;
     for (const elite* e : run.found.chosen(lim)) {
@@ -231,13 +233,15 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             status = errorstatus;
             continue;
         }
-        out << figuresline(name, *e) << "\n";
+        lines += figuresline(name, *e) + "\n";
         ++written;
         if (status == nonestatus) {
             status = foundstatus;
         }
     }
-    out.flush();
+    if (!search::written("zarpogen", lines, out, err)) {
+        status = errorstatus;
+    }
 
     char summary[320];
     std::snprintf(summary, sizeof summary,

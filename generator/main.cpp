@@ -1,6 +1,7 @@
 // zarpogen: candidate levels that pass the puzzle gates, made in rooms and judged by the
 // analysis of their whole graph.
 #include "command.h"
+#include "programoutput.h"
 
 #include <sched.h>
 #include <unistd.h>
@@ -31,6 +32,10 @@ unsigned processors() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // With no standard output a level file would be opened in its place: say so before a run.
+    if (!search::hasstandardoutput("zarpogen", std::cerr)) {
+        return 2;
+    }
     struct sigaction action {};
     action.sa_handler = oninterrupt;
     sigemptyset(&action.sa_mask);

@@ -1,18 +1,15 @@
 // zarposolve: the fewest clicks that win each level file, or a replay of clicks.
+#include "programoutput.h"
 #include "solvecommand.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
     // With no standard output, the first level file opened would take its place: say so
     // before any search, which could only end in results that cannot be written.
-    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-        std::cerr << "zarposolve: the results cannot be written: " << std::strerror(errno) << "\n";
+    if (!search::hasstandardoutput("zarposolve", std::cerr)) {
         return 2;
     }
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -3,6 +3,7 @@
 #include "analysis.h"
 #include "levelfile.h"
 #include "play.h"
+#include "programoutput.h"
 #include "search.h"
 #include "statsprint.h"
 #include "terminalline.h"
@@ -159,18 +160,8 @@ commandline parse(const std::vector<std::string>& args) {
     return line;
 }
 
-// Writes what a command has to say, through to the file or pipe: a result that cannot be
-// written (a full disk, a closed output) is told on err, and the command fails.
 bool written(std::string_view text, std::ostream& out, std::ostream& err) {
-    errno = 0;
-    out << text << std::flush;
-    if (out) {
-        return true;
-    }
-    const int why = errno;
-    err << "zarposolve: the results cannot be written: "
-        << (why != 0 ? std::strerror(why) : "the output failed") << "\n";
-    return false;
+    return search::written("zarposolve", text, out, err);
 }
 
 // Reads a level file; on failure tells err why and gives nothing.

@@ -23,9 +23,8 @@ public:
     terminalline& operator=(const terminalline&) = delete;
 
     // Whether a new line should be shown now; when it is, show must follow.
-    bool due() {
+    bool due(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
         using namespace std::chrono_literals;
-        const auto now = std::chrono::steady_clock::now();
         if (!terminal || now - began < quiet || now - shown < 100ms) {
             return false;
         }

@@ -199,6 +199,28 @@ private slots:
         e.click(0);
         QCOMPARE(e.window->datafile[0], 'o');
     }
+
+    // Ending the editor while a Check runs stops the Check first: its thread must not outlive
+    // what the end of the program tears down.
+    void endingtheeditorstopsacheckthatruns_data() {
+        QTest::addColumn<bool>("byclosebox");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("the close box") << true;
+    }
+    void endingtheeditorstopsacheckthatruns() {
+        QFETCH(bool, byclosebox);
+        editwindow e;
+        e.window->datafile = cannonfield();
+        e.key(Qt::Key_F5);
+        QVERIFY(e.window->checker().running());
+        if (byclosebox) {
+            e.window->close();
+        } else {
+            e.window->exitprog();
+        }
+        QVERIFY(!e.window->checker().running());
+        QVERIFY(e.messages.ended());
+    }
 };
 
 QTEST_MAIN(tst_editcheck)

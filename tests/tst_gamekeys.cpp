@@ -345,13 +345,16 @@ private slots:
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
     }
 
-    void amovewhileahintissearcheddropsitsanswer_data() {
+    void whatevermakesahintstaledropsitssearch_data() {
         QTest::addColumn<QString>("then");
         QTest::newRow("a move") << "move";
         QTest::newRow("an undo") << "undo";
         QTest::newRow("another level") << "next";
+        // Its thread must not outlive what the end of the program tears down.
+        QTest::newRow("Exit") << "exit";
+        QTest::newRow("the close box") << "close";
     }
-    void amovewhileahintissearcheddropsitsanswer() {
+    void whatevermakesahintstaledropsitssearch() {
         QFETCH(QString, then);
         keysgame g;
         QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), jam));
@@ -363,10 +366,16 @@ private slots:
             g.move(105);
         } else if (then == QStringLiteral("undo")) {
             g.key(Qt::Key_Z, Qt::ControlModifier);
+        } else if (then == QStringLiteral("exit")) {
+            g.window->exitprog();
+        } else if (then == QStringLiteral("close")) {
+            g.window->close();
         } else {
             g.key(Qt::Key_PageDown);
         }
         QVERIFY(!g.window->hintsearch().running());
+        QCOMPARE(g.messages.ended(),
+                 then == QStringLiteral("exit") || then == QStringLiteral("close"));
         QCoreApplication::processEvents(); // whatever the search posted has arrived
         QCOMPARE(g.window->board().markedcell(), std::int16_t(-1));
         QVERIFY(g.messages.shown.isEmpty());

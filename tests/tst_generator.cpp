@@ -634,10 +634,11 @@ private slots:
     void aruncommandwriteswhatitsays() {
         scratch folder;
         std::ostringstream out, err;
-        const int status = gencommand(
-            {"--candidates", "96", "--seed", "2", "--out", folder.path(".").toStdString()}, out,
-            err, false, 4, nullptr);
-        QVERIFY2(status <= 1, err.str().c_str());
+        // A theme and seed that find levels, so that there are lines to hold against files.
+        const int status = gencommand({"--theme", "s", "--candidates", "384", "--seed", "5",
+                                       "--out", folder.path(".").toStdString()},
+                                      out, err, false, 4, nullptr);
+        QVERIFY2(status == 0, err.str().c_str());
         std::istringstream lines(out.str());
         QStringList names;
         for (std::string line; std::getline(lines, line);) {
@@ -648,10 +649,10 @@ private slots:
             QVERIFY2(QString::fromStdString(line).contains(QString(": par %1,").arg(parof(level))),
                      line.c_str());
         }
-        QCOMPARE(status, names.isEmpty() ? 1 : 0);
+        QVERIFY(!names.isEmpty());
         names.sort();
         QCOMPARE(folder.entries(), names);
-        QVERIFY2(QString::fromStdString(err.str()).contains("96 candidates"), err.str().c_str());
+        QVERIFY2(QString::fromStdString(err.str()).contains("384 candidates"), err.str().c_str());
     }
 
     // The first of a few seeds whose run writes levels (5 does as the generator stands): on

@@ -227,22 +227,26 @@ private slots:
     // The progress line of a long run: shown on a terminal only, at most ten times a second,
     // each line wiping the rest of the last, and the whole line wiped at the end.
     void theprogresslineshowsonaterminalandiswipedattheend() {
+        using namespace std::chrono_literals;
         std::ostringstream onterminal, inlog;
         {
             search::terminalline shown(onterminal, true);
             search::terminalline logged(inlog, false);
-            QVERIFY(shown.due());
+            const auto later = std::chrono::steady_clock::now() + 1h; // past the line's start
+            QVERIFY(shown.due(later));
             shown.show("100 boards");
-            QVERIFY(!shown.due()); // too soon after the last
-            QVERIFY(!logged.due());
+            QVERIFY(!shown.due(later + 50ms)); // too soon after the last
+            QVERIFY(shown.due(later + 150ms));
+            shown.show("200 boards");
+            QVERIFY(!logged.due(later));
         }
-        QCOMPARE(onterminal.str(), std::string("\r100 boards\033[K\r\033[K"));
+        QCOMPARE(onterminal.str(), std::string("\r100 boards\033[K\r200 boards\033[K\r\033[K"));
         QCOMPARE(inlog.str(), std::string());
 
         std::ostringstream quick;
         {
-            search::terminalline later(quick, true, std::chrono::hours(1));
-            QVERIFY(!later.due());
+            search::terminalline quiet(quick, true, 1h);
+            QVERIFY(!quiet.due(std::chrono::steady_clock::now() + 59min));
         }
         QCOMPARE(quick.str(), std::string()); // a run that ended before its line was due
     }

@@ -69,4 +69,21 @@ said=$({ (ulimit -f 0 && exec "$gen" --theme s --candidates 384 --seed 5 --out f
     fail "writes cut short: $status $said"
 [ -z "$(ls -A full)" ] || fail "a cut write left $(ls -A full)"
 [ "$(cat printed)" -eq 0 ] || fail "lines were printed for files not written"
-echo "zarpogen's statuses, threads, Ctrl+C and failed writes are as they should be"
+# Results that cannot be written: the usage or the lines of figures to a full device or to
+# no standard output at all. Each is said, and the run fails.
+status=0
+"$gen" --help >/dev/full 2>err || status=$?
+[ "$status" -eq 2 ] && grep -q 'the results cannot be written: No space left on device' err ||
+    fail "--help to /dev/full: $status $(cat err)"
+mkdir devfull
+status=0
+"$gen" --theme s --candidates 384 --seed 5 --out devfull >/dev/full 2>err || status=$?
+[ "$status" -eq 2 ] && grep -q 'the results cannot be written: No space left on device' err ||
+    fail "figures to /dev/full: $status $(cat err)"
+mkdir closed
+status=0
+"$gen" --theme s --candidates 384 --seed 5 --out closed >&- 2>err || status=$?
+[ "$status" -eq 2 ] && grep -q 'the results cannot be written: Bad file descriptor' err ||
+    fail "no standard output: $status $(cat err)"
+[ -z "$(ls -A closed)" ] || fail "with no standard output, a run still wrote $(ls -A closed)"
+echo "zarpogen's statuses, threads, Ctrl+C, failed writes and lost output are as they should be"
