@@ -70,17 +70,27 @@ fuzzers() {
     local out rc=0
     out=$(mktemp)
     tools/fuzz.sh 30 2>&1 | tee "$out" || rc=$?
+    local fails
+    fails=$(grep -c '^fuzz [^ ]*: FAILED' "$out")
+    # A fuzz build or seed check that failed names no fuzzer, and still counts as a failure.
+    [ "$rc" -eq 0 ] || [ "$fails" -gt 0 ] || fails=1
     passed=$((passed + $(grep -c '^fuzz [^ ]*: passed' "$out")))
-    failed=$((failed + $(grep -c '^fuzz [^ ]*: FAILED' "$out")))
+    failed=$((failed + fails))
     rm -f "$out"
     return "$rc"
 }
 
-phase "set-up" tools/install-deps.sh test || finish
-phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARPO_WERROR=ON || finish
+# A set-up or a build that failed leaves the tests after it unrun: one failure, and the end.
+cannotgoon() {
+    failed=$((failed + 1))
+    finish
+}
+
+phase "set-up" tools/install-deps.sh test || cannotgoon
+phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARPO_WERROR=ON || cannotgoon
 phase "tests in build" tests build
 phase "build-sanitize" tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DZARPO_SANITIZE=ON -DZARPO_WERROR=ON || finish
+    -DZARPO_SANITIZE=ON -DZARPO_WERROR=ON || cannotgoon
 phase "tests in build-sanitize" tests build-sanitize
 phase "fuzzers" fuzzers
 finish

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace generator {
@@ -160,7 +161,14 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
         {
             std::vector<std::jthread> workers;
             for (unsigned t = 0; t < std::min<unsigned>(threads, unsigned(count)); ++t) {
-                workers.emplace_back(work);
+                try {
+                    workers.emplace_back(work);
+                } catch (const std::system_error&) {
+                    break; // fewer threads than asked give the same levels, only later
+                }
+            }
+            if (workers.empty()) {
+                work(); // no thread could start: this one judges the batch itself
             }
             std::unique_lock<std::mutex> guard(lock);
             while (finished < count) {

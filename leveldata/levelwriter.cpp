@@ -88,9 +88,11 @@ writeresult writelevel(const QString& path, std::string_view level) {
             return failed(errno);
         }
     }
-    int err = writeall(fd, level);
-    if (err == 0 && there.kind == filekind::regular && ::fchmod(fd, there.permissions) != 0) {
-        err = errno;
+    // The old file's permissions before any byte is written: a level kept private stays so
+    // while its new copy is being written.
+    int err = there.kind == filekind::regular && ::fchmod(fd, there.permissions) != 0 ? errno : 0;
+    if (err == 0) {
+        err = writeall(fd, level);
     }
     // Errors of a write the system keeps back (a full disk on some file systems, a failing
     // disk) come no later than here.

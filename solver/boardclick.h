@@ -36,7 +36,6 @@ public:
 
     // Makes the board of key the one that click() acts on.
     void load(const std::uint64_t* key);
-    const std::string& loaded() const { return before; }
 
     struct outcome {
         enum class kind : std::uint8_t {

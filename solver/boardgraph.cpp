@@ -74,7 +74,7 @@ boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opt
     surprise = {-1, 0};
     child.assign(w + 8, 0);
 
-    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, 2'000'000'000L));
+    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, search::mostboards));
     {
         lookup.assign(w, 0);
         const std::uint64_t hash = clicks.encode(clicks.start(), lookup.data()).value_or(0);

@@ -61,7 +61,6 @@ public:
         return {moves.data() + firstmove[board], moves.data() + firstmove[board + 1]};
     }
     const std::vector<edge>& alledges() const { return moves; }
-    std::size_t firstedge(std::uint32_t board) const { return firstmove[board]; }
 
     // unforeseen: the cell that changed, and the code it took there.
     std::pair<std::int16_t, char> unforeseen() const { return surprise; }

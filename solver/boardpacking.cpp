@@ -147,7 +147,6 @@ boardpacking::boardpacking(std::string_view level, const rules::hittable& hits)
         cellfield[std::size_t(p)] = std::int16_t(fields.size());
         fields.push_back(f);
         shift += width;
-        nbits += width;
     }
     nwords = word + 1;
 }

@@ -26,8 +26,6 @@ public:
     const std::string& start() const { return first; }
     // The cells a click can act on: those that can ever hold a cannon or a rail.
     const std::vector<std::int16_t>& clickable() const { return clicks; }
-    // Whether a cell's code can ever change.
-    bool changes(std::int16_t cell) const { return cellfield[std::size_t(cell)] >= 0; }
     // Whether a cell can ever hold a code, over every order of clicks.
     bool canhold(std::int16_t cell, char code) const {
         return (reachable[std::size_t(cell)] >> slot(code)) & 1;
@@ -61,9 +59,6 @@ public:
     }
     std::uint64_t hash(std::string_view board) const;
 
-    // Bits of the board the cells that change take up.
-    unsigned bits() const { return nbits; }
-
 private:
     static std::uint8_t slot(char code) { return codeslots[static_cast<unsigned char>(code)]; }
     static const std::array<std::uint8_t, 256> codeslots; // 31 for a character that is no code
@@ -85,7 +80,6 @@ private:
     std::vector<std::int16_t> clicks;
     std::string first;
     unsigned nwords = 1;
-    unsigned nbits = 0;
 };
 
 } // namespace search

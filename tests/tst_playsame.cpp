@@ -59,7 +59,10 @@ std::vector<int> randomclicks(const std::string& level, std::mt19937& random) {
 std::string clicktext(const std::vector<int>& clicks) {
     std::string text;
     for (const int cell : clicks) {
-        text += (text.empty() ? "" : " ") + std::to_string(cell);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(cell);
     }
     return text;
 }
