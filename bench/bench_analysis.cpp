@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,8 +131,9 @@ int main() {
                                 : std::string(levelpars[std::size_t(x.level)].file).c_str(),
                     x.gate.c_str(), x.why.c_str());
     }
-    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
-           std::to_string(texts.size()) + " levels", 0);
+    // Under a second for the first score of levels, under two for sixty.
+    figure("shipped levels, all analysed, median of 3", median(all), "ms",
+           atmost(texts.size() <= 21 ? 1000 : 2000), std::to_string(texts.size()) + " levels", 0);
 
     // The cores this process may run on, which may be fewer than the machine has.
     cpu_set_t cores;
@@ -141,8 +143,16 @@ int main() {
     for (const int cannons : {5, 6, 7}) {
         rooms.emplace_back(std::to_string(cannons) + " cannons", cannonroom(cannons));
     }
-    for (const std::size_t k : {8u, 17u, 18u}) {
-        rooms.emplace_back(std::string(levelpars[k].file), texts[k]);
+    // The shipped levels whose graphs come nearest a few thousand, ten thousand and the
+    // largest there is, whatever their numbers.
+    for (const long wanted : {3'000L, 10'000L, 1'000'000L}) {
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (std::abs(found[i].boards - wanted) < std::abs(found[best].boards - wanted)) {
+                best = i;
+            }
+        }
+        rooms.emplace_back(std::string(levelpars[best].file), texts[best]);
     }
     for (const auto& [name, level] : rooms) {
         const quality::figures f = analysis.analyse(level);

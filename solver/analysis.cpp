@@ -52,20 +52,6 @@ void dedup(std::vector<multiset>& set) {
     set.erase(std::unique(set.begin(), set.end()), set.end());
 }
 
-std::optional<std::int16_t> firstbadcell(std::string_view level, std::optional<char>& badchar) {
-    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
-        if (std::size_t(p) >= level.size()) {
-            badchar.reset();
-            return p;
-        }
-        if (!tiles::istilecode(level[std::size_t(p)])) {
-            badchar = level[std::size_t(p)];
-            return p;
-        }
-    }
-    return std::nullopt;
-}
-
 int runsof(const std::vector<std::int16_t>& win) {
     int runs = 0;
     for (std::size_t i = 0; i < win.size(); ++i) {
@@ -304,9 +290,10 @@ analyser::~analyser() = default;
 figures analyser::analyse(std::string_view level, const options& opts) {
     figures out;
     s->complete = false;
-    if (const auto bad = firstbadcell(level, out.badchar)) {
+    if (const auto bad = tiles::firstbadcell(level)) {
         out.what = kind::badcode;
-        out.badcell = *bad;
+        out.badcell = bad->cell;
+        out.badchar = bad->code;
         return out;
     }
     s->clicks.setlevel(level);
@@ -375,8 +362,7 @@ std::optional<leadsto> analyser::follow(std::span<const std::int16_t> clicks) {
 probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
                              const std::atomic<bool>* cancel) {
     probe out;
-    std::optional<char> badchar;
-    if (firstbadcell(level, badchar)) {
+    if (tiles::firstbadcell(level)) {
         out.what = probe::kind::badcode;
         return out;
     }

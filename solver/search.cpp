@@ -229,27 +229,14 @@ constexpr std::size_t batch = 1 << 15;
 // Fewer boards than this are not worth a thread of their own.
 constexpr std::size_t pershare = 1 << 11;
 
-std::optional<std::int16_t> firstbadcell(std::string_view level, result& res) {
-    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
-        if (std::size_t(p) >= level.size()) {
-            res.badchar.reset();
-            return p;
-        }
-        if (!tiles::istilecode(level[std::size_t(p)])) {
-            res.badchar = level[std::size_t(p)];
-            return p;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 result solve(std::string_view level, const options& opts) {
     result res;
-    if (const auto bad = firstbadcell(level, res)) {
+    if (const auto bad = tiles::firstbadcell(level)) {
         res.what = result::kind::badcode;
-        res.badcell = *bad;
+        res.badcell = bad->cell;
+        res.badchar = bad->code;
         return res;
     }
     return solve(boardpacking(level), opts);

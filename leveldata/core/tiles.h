@@ -131,4 +131,20 @@ constexpr std::optional<char> codeat(std::string_view level, int cell) {
     return level[static_cast<std::size_t>(cell)];
 }
 
+// The first cell of a level that holds no tile code: a character that is none (code), or
+// the end of a string too short for the board (no code).
+struct badcell {
+    std::int16_t cell;
+    std::optional<char> code;
+};
+constexpr std::optional<badcell> firstbadcell(std::string_view level) {
+    for (int p = 0; p < cellcount; ++p) {
+        const auto code = codeat(level, p);
+        if (!code || !istilecode(*code)) {
+            return badcell{std::int16_t(p), code};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace tiles

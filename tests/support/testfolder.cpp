@@ -15,6 +15,12 @@ testfolder::testfolder() : previous(QDir::currentPath()) {
             made;
     }
     made = QDir::setCurrent(dir.path()) && made;
+    // A test without a folder of its own would read and write wherever it was started: it
+    // stops here rather than goes on there.
+    if (!made) {
+        qFatal("a working folder with the pictures and levels/ cannot be made in %s",
+               qPrintable(dir.path()));
+    }
 }
 
 testfolder::~testfolder() {

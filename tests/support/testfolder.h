@@ -10,7 +10,7 @@
 class testfolder {
 public:
     // With the game's pictures copied in, and an empty levels/ folder; the working folder
-    // until it is removed. ready() says whether all of that was made.
+    // until it is removed. Where that cannot be made, the program stops with the reason.
     testfolder();
     ~testfolder();
     testfolder(const testfolder&) = delete;

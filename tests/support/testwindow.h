@@ -20,16 +20,22 @@ template <class Window> struct testwindow {
     storepixform store;
     std::unique_ptr<Window> window;
 
-    // The window is made even where a check here fails, so that the test fails, not crashes.
+    // A check that fails here fails the test and goes on, for a constructor cannot end it:
+    // the window is made all the same, so that the test fails rather than crashes.
     explicit testwindow(const QString& programtitle) : messages(programtitle) {
-        QVERIFY(folder.ready());
-        QVERIFY(store.addpictures(messages));
+        expect(store.addpictures(messages), "the pictures are read", __LINE__);
         window = std::make_unique<Window>(store, messages);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        expect(QTest::qWaitForWindowExposed(window.get()), "the window is shown", __LINE__);
         // Keys reach the window's commands only while it is the active window.
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        expect(QTest::qWaitForWindowActive(window.get()), "the window is active", __LINE__);
+    }
+
+    static void expect(bool met, const char* what, int line) {
+        if (!met) {
+            QTest::qFail(what, __FILE__, line);
+        }
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
