@@ -1,8 +1,8 @@
 #include "command.h"
 
+#include "commandline.h"
 #include "generate.h"
 #include "output.h"
-#include "programoutput.h"
 #include "terminalline.h"
 
 #include <sys/stat.h>
@@ -50,15 +50,6 @@ constexpr const char* usage =
 constexpr int foundstatus = 0;
 constexpr int nonestatus = 1;
 constexpr int errorstatus = 2;
-
-template <typename number> std::optional<number> parsenumber(std::string_view text) {
-    number n{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return n;
-}
 
 // The options, each followed by its value.
 constexpr std::string_view valued[] = {"--theme", "--par", "--candidates", "--seconds",
@@ -110,28 +101,28 @@ std::optional<commandline> parse(const std::vector<std::string>& args, unsigned 
             line.s.about = *t;
         } else if (option == "--par") {
             const std::size_t dash = value.find('-');
-            const auto low = parsenumber<int>(value.substr(0, dash));
+            const auto low = search::parsenumber<int>(value.substr(0, dash));
             const auto high =
-                dash == std::string::npos ? low : parsenumber<int>(value.substr(dash + 1));
+                dash == std::string::npos ? low : search::parsenumber<int>(value.substr(dash + 1));
             if (!low || !high || *low < 1 || *high < *low) {
                 return bad("MIN-MAX, 1 <= MIN <= MAX");
             }
             line.s.parmin = *low;
             line.s.parmax = *high;
         } else if (option == "--candidates") {
-            const auto n = parsenumber<long>(value);
+            const auto n = search::parsenumber<long>(value);
             if (!n || *n < 1) {
                 return bad("a number of 1 or more");
             }
             line.s.candidates = *n;
         } else if (option == "--seconds") {
-            const auto n = parsenumber<double>(value);
+            const auto n = search::parsenumber<double>(value);
             if (!n || !std::isfinite(*n) || *n <= 0) {
                 return bad("a number of seconds above 0");
             }
             line.s.seconds = *n;
         } else if (option == "--seed") {
-            const auto n = parsenumber<std::uint64_t>(value);
+            const auto n = search::parsenumber<std::uint64_t>(value);
             if (!n) {
                 return bad("a whole number of 0 or more");
             }
@@ -142,13 +133,13 @@ std::optional<commandline> parse(const std::vector<std::string>& args, unsigned 
             }
             line.out = value;
         } else if (option == "--threads") {
-            const auto n = parsenumber<unsigned>(value);
+            const auto n = search::parsenumber<unsigned>(value);
             if (!n || *n < 1 || *n > 1024) {
                 return bad("a number of 1 to 1024");
             }
             line.s.threads = *n;
         } else if (option == "--max-boards") {
-            const auto n = parsenumber<long>(value);
+            const auto n = search::parsenumber<long>(value);
             if (!n || *n < 1) {
                 return bad("a number of 1 or more");
             }

@@ -1,7 +1,7 @@
 // zarpogen: candidate levels that pass the puzzle gates, made in rooms and judged by the
 // analysis of their whole graph.
 #include "command.h"
-#include "programoutput.h"
+#include "commandline.h"
 
 #include <sched.h>
 #include <unistd.h>

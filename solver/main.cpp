@@ -1,5 +1,5 @@
 // zarposolve: the fewest clicks that win each level file, or a replay of clicks.
-#include "programoutput.h"
+#include "commandline.h"
 #include "solvecommand.h"
 
 #include <unistd.h>

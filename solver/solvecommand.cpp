@@ -1,9 +1,9 @@
 #include "solvecommand.h"
 
 #include "analysis.h"
+#include "commandline.h"
 #include "levelfile.h"
 #include "play.h"
-#include "programoutput.h"
 #include "search.h"
 #include "statsprint.h"
 #include "terminalline.h"
@@ -53,15 +53,6 @@ constexpr const char* usage =
 constexpr int solvedstatus = 0;
 constexpr int unsolvedstatus = 1;
 constexpr int errorstatus = 2;
-
-template <typename number> std::optional<number> parsenumber(std::string_view text) {
-    number n{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return n;
-}
 
 bool alldigits(std::string_view text) {
     return !text.empty() &&

@@ -1,17 +1,32 @@
-// What a command-line program prints on its standard output reaches the file or pipe behind
-// it, or the program says why not and fails: a full disk, /dev/full or a closed output is a
-// failure, never a run that merely printed nothing.
+// What the command-line programs share: numbers read whole from their arguments, and what they
+// print on standard output reaching the file or pipe behind it, or the program saying why not
+// and failing (a full disk, /dev/full or a closed output is a failure, never a run that merely
+// printed nothing).
 #pragma once
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 namespace search {
+
+// The number the whole of text spells, or nothing: no sign or space around it, no other
+// character after it.
+template <typename number> std::optional<number> parsenumber(std::string_view text) {
+    number n{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return n;
+}
 
 // Writes text through to out; when it cannot, tells err why, as PROGRAM: ..., and gives false.
 inline bool written(std::string_view program, std::string_view text, std::ostream& out,
