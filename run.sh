@@ -19,7 +19,7 @@ zarpo) exec build/game/zarpo ;;
 zarpoedit) exec build/editor/zarpoedit ;;
 zarposolve)
     shift
-    exec build/solver/zarposolve "$@"
+    exec build/zarposolve/zarposolve "$@"
     ;;
 zarpogen)
     shift

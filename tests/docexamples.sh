@@ -35,7 +35,7 @@ cat >"$root/run.sh" <<EOF
 case \${1:-zarpo} in
 zarposolve)
     shift
-    exec $(printf '%q' "$build/solver/zarposolve") "\$@"
+    exec $(printf '%q' "$build/zarposolve/zarposolve") "\$@"
     ;;
 *)
     echo "run.sh \$1: only the solver runs in this test" >&2
