@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,13 +63,16 @@ bool mainform::readandshow(const QByteArray& path) {
         levelpath = path;
         level = std::move(read);
         drawer.drawall(level);
-        if (squares->framedcell() >= 0) {
+        if (squares->framedcell() >= 0 || std::exchange(framebeforewin, false)) {
             squares->showframe(framestart());
         }
     });
 }
 
 std::int16_t mainform::framestart() const {
+    if (won) {
+        return -1; // the cleared board has no cell to frame
+    }
     return rules::firstcannon(level).value_or(0);
 }
 
@@ -248,6 +252,9 @@ void mainform::win() {
     beforeshot.reset();
     history.clear();
     squares->clearall();
+    // The keyboard's frame goes with the board, and comes back when a level is read.
+    framebeforewin = squares->framedcell() >= 0;
+    squares->showframe(-1);
 }
 
 void mainform::shottimer_timer() {
