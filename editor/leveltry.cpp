@@ -3,8 +3,8 @@
 #include "boardview.h"
 #include "celltexts.h"
 #include "messenger.h"
-#include "rules.h"
-#include "shotstep.h"
+#include "playstep.h"
+#include "tiles.h"
 
 #include <QWidget>
 
@@ -56,26 +56,30 @@ void leveltry::click(std::int16_t cell) {
         return;
     }
     boardstate before = now();
-    const rules::clickresult click = rules::click(playing, cell);
-    if (click.action != rules::clickresult::kind::nothing) {
+    const cellclick click = clickcell(playing, cell, shot, quietly());
+    if (click != cellclick::nothing) {
         hints.forget(); // it was for the board before this move
     }
-    shot.shotpos = click.shotpos;
-    switch (click.action) {
-    case rules::clickresult::kind::fire:
-        shot.start(cell, click.shotdir);
+    switch (click) {
+    case cellclick::fired:
         beforeshot = std::move(before);
         timer.start();
         return;
-    case rules::clickresult::kind::railpull:
-        for (const std::int16_t changed : click.redrawn) {
-            drawer.drawknown(playing, changed);
-        }
+    case cellclick::pulled:
         recordmove(std::move(before));
         return;
-    case rules::clickresult::kind::nothing:
+    case cellclick::nothing:
+    case cellclick::programended:
         return;
     }
+}
+
+// The try asks nothing about a cell with no tile code: it keeps the picture it shows.
+std::function<bool(std::int16_t)> leveltry::quietly() {
+    return [this](std::int16_t cell) {
+        drawer.drawknown(playing, cell);
+        return true;
+    };
 }
 
 // A move that changed nothing is no move: it is neither kept nor counted.
@@ -103,11 +107,7 @@ void leveltry::endwith(const QString& text) {
 }
 
 void leveltry::tick() {
-    // The try asks nothing about a cell with no tile code: it keeps the picture it shows.
-    switch (stepshot(shot, playing, board, messages, [this](std::int16_t cell) {
-        drawer.drawknown(playing, cell);
-        return true;
-    })) {
+    switch (stepshot(shot, playing, board, messages, quietly())) {
     case shotstep::goeson:
     case shotstep::programended:
         return;

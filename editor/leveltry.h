@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,7 @@ public slots:
 
 private:
     boardstate now() const;
+    std::function<bool(std::int16_t)> quietly();
     void endshot();
     void recordmove(boardstate before);
     void goback(const std::optional<boardstate>& state, int step);

@@ -8,7 +8,7 @@
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
-#include "shotstep.h"
+#include "playstep.h"
 #include "storepixform.h"
 
 #include <QCloseEvent>
@@ -198,27 +198,22 @@ void mainform::squareclicked(std::int16_t index) {
         return;
     }
     boardstate before = now();
-    const rules::clickresult click = rules::click(level, index);
-    if (click.action != rules::clickresult::kind::nothing) {
+    const cellclick click = clickcell(
+        level, index, flying, [this](std::int16_t cell) { return drawer.drawcell(level, cell); });
+    if (click != cellclick::nothing) {
         hints.forget(); // it was for the board before this move
     }
-    flying.shotpos = click.shotpos;
-    switch (click.action) {
-    case rules::clickresult::kind::fire:
-        flying.start(index, click.shotdir);
+    switch (click) {
+    case cellclick::fired:
         beforeshot = std::move(before);
         timer.start();
         setEnabled(false);
         return;
-    case rules::clickresult::kind::railpull:
-        for (const std::int16_t cell : click.redrawn) {
-            if (!drawer.drawcell(level, cell)) {
-                return;
-            }
-        }
+    case cellclick::pulled:
         history.record(std::move(before), now());
         return;
-    case rules::clickresult::kind::nothing:
+    case cellclick::nothing:
+    case cellclick::programended:
         return;
     }
 }

@@ -14,15 +14,6 @@ namespace {
 
 const std::string sample = board({"11111", "13006", "1abco", "1ghijk", "1lmns78", "1cdef"}, '1');
 
-std::string rows(const std::string& level, const std::string& between, const std::string& end) {
-    std::string text;
-    for (int row = 0; row < 20; ++row) {
-        text += level.substr(std::size_t(row) * 20, 20);
-        text += row < 19 ? between : end;
-    }
-    return text;
-}
-
 void putonclipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
@@ -43,13 +34,13 @@ private slots:
         const auto add = [](const char* name, const std::string& text, const QString& refusal) {
             QTest::newRow(name) << QByteArray::fromStdString(text) << refusal;
         };
-        add("20 lines", rows(sample, "\n", "\n"), {});
+        add("20 lines", boardrows(sample, "\n", "\n"), {});
         add("one run of 400", sample, {});
-        add("rows joined by /", rows(sample, "/", ""), {});
-        add("CRLF", rows(sample, "\r\n", "\r\n"), {});
-        add("19 lines", rows(sample, "\n", "\n").substr(21),
+        add("rows joined by /", boardrows(sample, "/", ""), {});
+        add("CRLF", boardrows(sample, "\r\n", "\r\n"), {});
+        add("19 lines", boardrows(sample, "\n", "\n").substr(21),
             "The clipboard holds no level: 19 lines of 20 codes; a board has 20.");
-        std::string bad = rows(sample, "\n", "\n");
+        std::string bad = boardrows(sample, "\n", "\n");
         bad[2 * 21 + 6] = 'X';
         add("a bad code at line 3, column 7", bad,
             "The clipboard holds no level: line 3, column 7: \"X\" is no tile code.");
@@ -103,7 +94,7 @@ private slots:
         e.choose('7');
         e.click(at(19, 19));
         e.key(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboard(), rows(boardwith({{at(19, 19), '7'}}, '1'), "\n", "\n"));
+        QCOMPARE(clipboard(), boardrows(boardwith({{at(19, 19), '7'}}, '1'), "\n", "\n"));
         e.choose('0');
         e.click(at(19, 19));
         e.key(Qt::Key_V, Qt::ControlModifier);
@@ -123,7 +114,7 @@ private slots:
         g.key(Qt::Key_C, Qt::ControlModifier);
         std::string inplay = sample;
         inplay[std::size_t(at(1, 4))] = '7';
-        QCOMPARE(clipboard(), rows(inplay, "\n", "\n"));
+        QCOMPARE(clipboard(), boardrows(inplay, "\n", "\n"));
     }
 };
 

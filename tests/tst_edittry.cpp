@@ -261,8 +261,8 @@ private slots:
     // board as painted.
     void acommandendsthetryfirst_data() {
         QTest::addColumn<QString>("command");
-        for (const char* command :
-             {"New", "Open", "Save", "a name saved", "Check", "Page Up", "Page Down", "Ctrl+V"}) {
+        for (const char* command : {"New", "Open", "a pick", "Save", "a name saved", "Check",
+                                    "Page Up", "Page Down", "Ctrl+V"}) {
             QTest::newRow(command) << QString::fromLatin1(command);
         }
     }
@@ -272,8 +272,15 @@ private slots:
         trywindow e;
         QVERIFY(e.paint(playground));
         const boardlook painted = e.look();
+        // The picker and the save dialog may be open already: they are modeless.
+        fileform* picker = nullptr;
+        if (command == "a pick") {
+            picker = e.openpicker();
+            QVERIFY(picker);
+            e.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        }
         if (command == "a name saved") {
-            // The dialog may be open already: it is modeless.
             QVERIFY(e.opensave());
             e.window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
@@ -281,11 +288,15 @@ private slots:
         e.key(Qt::Key_F6);
         e.click(at(1, 1));
         e.trial().tick(); // a shot in flight
-        e.messages.answers = {yesno::no};
+        // New is answered No; the bad code of the level read again, Yes.
+        e.messages.answers = {command == "New" ? yesno::no : yesno::yes};
         if (command == "New") {
             e.window->newcommand()->trigger();
         } else if (command == "Open") {
             e.window->opencommand()->trigger();
+        } else if (command == "a pick") {
+            QVERIFY(pick(*picker, QStringLiteral("try.dat")));
+            QCOMPARE(e.look(), e.painting[1]); // the level as read again
         } else if (command == "Save") {
             e.window->savecommand()->trigger();
         } else if (command == "a name saved") {
@@ -308,7 +319,7 @@ private slots:
         QVERIFY(!e.trial().running());
         QVERIFY(!e.trial().flying());
         QVERIFY(!e.messages.ended());
-        if (command != "Page Up" && command != "Page Down") {
+        if (command != "Page Up" && command != "Page Down" && command != "a pick") {
             QCOMPARE(e.look(), painted);
         }
     }

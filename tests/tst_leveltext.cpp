@@ -9,15 +9,6 @@ namespace {
 
 const std::string sample = board({"11111", "13006", "1abco", "1ghijk", "1lmns78", "1cdef"}, '1');
 
-std::string rows(const std::string& level, const std::string& between, const std::string& end) {
-    std::string text;
-    for (int row = 0; row < 20; ++row) {
-        text += level.substr(std::size_t(row) * 20, 20);
-        text += row < 19 ? between : end;
-    }
-    return text;
-}
-
 } // namespace
 
 class tst_leveltext : public QObject {
@@ -26,7 +17,7 @@ class tst_leveltext : public QObject {
 private slots:
     void aboardiswrittenas20linesof20codes() {
         const std::string text = leveltext::boardlines(sample);
-        QCOMPARE(text, rows(sample, "\n", "\n"));
+        QCOMPARE(text, boardrows(sample, "\n", "\n"));
         // A cell a short level lacks, and one that does not print, show as '?'.
         std::string odd = sample.substr(0, 398);
         odd[21] = '\r';
@@ -45,41 +36,41 @@ private slots:
             QTest::newRow(name) << QByteArray::fromStdString(text)
                                 << QByteArray::fromStdString(level) << QByteArray(error);
         };
-        add("20 lines, as copied", rows(sample, "\n", "\n"), sample);
-        add("20 lines, the last without a line end", rows(sample, "\n", ""), sample);
-        add("blank lines at the end", rows(sample, "\n", "\n\n\r\n"), sample);
-        add("CRLF", rows(sample, "\r\n", "\r\n"), sample);
+        add("20 lines, as copied", boardrows(sample, "\n", "\n"), sample);
+        add("20 lines, the last without a line end", boardrows(sample, "\n", ""), sample);
+        add("blank lines at the end", boardrows(sample, "\n", "\n\n\r\n"), sample);
+        add("CRLF", boardrows(sample, "\r\n", "\r\n"), sample);
         add("one run of 400", sample, sample);
         add("one run of 400 with a line end", sample + "\n", sample);
-        add("rows joined by /", rows(sample, "/", ""), sample);
-        add("lines each ending in /", rows(sample, "/\n", "/\n"), sample);
+        add("rows joined by /", boardrows(sample, "/", ""), sample);
+        add("lines each ending in /", boardrows(sample, "/\n", "/\n"), sample);
 
-        std::string bad = rows(sample, "\n", "\n");
+        std::string bad = boardrows(sample, "\n", "\n");
         bad[2 * 21 + 6] = 'X';
         add("a bad code at line 3, column 7", bad, "", "line 3, column 7: \"X\" is no tile code");
-        std::string slashed = rows(sample, "/", "");
+        std::string slashed = boardrows(sample, "/", "");
         slashed[2 * 21 + 6] = 'X'; // the / before it counts as a column of the text
         add("a bad code in one run", slashed, "", "line 1, column 49: \"X\" is no tile code");
-        std::string wide = rows(sample, "\n", "\n");
+        std::string wide = boardrows(sample, "\n", "\n");
         wide.replace(2 * 21 + 5, 1, "\xc3\xa9");
         add("a character of two bytes", wide, "", "line 3, column 6: \"\xc3\xa9\" is no tile code");
-        std::string tab = rows(sample, "\n", "\n");
+        std::string tab = boardrows(sample, "\n", "\n");
         tab[20 * 21 - 2] = '\t';
         add("a tab", tab, "", "line 20, column 20: the control character 9 is no tile code");
         add("a space", " " + sample, "", "line 1, column 1: \" \" is no tile code");
-        add("a lone CR in a line", rows(sample, "\r\r\n", "\n"), "",
+        add("a lone CR in a line", boardrows(sample, "\r\r\n", "\n"), "",
             "line 1, column 21: the control character 13 is no tile code");
 
-        add("19 lines", rows(sample, "\n", "\n").substr(21), "",
+        add("19 lines", boardrows(sample, "\n", "\n").substr(21), "",
             "19 lines of 20 codes; a board has 20");
-        add("12 lines", rows(sample, "\n", "\n").substr(0, 12 * 21), "",
+        add("12 lines", boardrows(sample, "\n", "\n").substr(0, 12 * 21), "",
             "12 lines of 20 codes; a board has 20");
-        add("21 lines", rows(sample, "\n", "\n") + sample.substr(0, 20), "",
+        add("21 lines", boardrows(sample, "\n", "\n") + sample.substr(0, 20), "",
             "21 lines of 20 codes; a board has 20");
-        std::string shortline = rows(sample, "\n", "\n");
+        std::string shortline = boardrows(sample, "\n", "\n");
         shortline.erase(4 * 21 + 3, 1);
         add("a line of 19 codes", shortline, "", "line 5 holds 19 codes; a row has 20");
-        std::string gap = rows(sample, "\n", "\n");
+        std::string gap = boardrows(sample, "\n", "\n");
         gap.insert(5 * 21, "\n");
         add("a blank line between rows", gap, "", "line 6 holds 0 codes; a row has 20");
         add("one run of 399", sample.substr(1), "",

@@ -1,7 +1,8 @@
-#include "shotstep.h"
+#include "playstep.h"
 
 #include "boardview.h"
 #include "messenger.h"
+#include "rules.h"
 #include "storepixform.h"
 #include "tiles.h"
 
@@ -21,6 +22,27 @@ bool drawshot(std::int16_t cell, boardview& board, messenger& messages) {
 }
 
 } // namespace
+
+cellclick clickcell(std::string& level, std::int16_t cell, rules::flight& shot,
+                    const std::function<bool(std::int16_t)>& redraw) {
+    const rules::clickresult click = rules::click(level, cell);
+    shot.shotpos = click.shotpos;
+    switch (click.action) {
+    case rules::clickresult::kind::fire:
+        shot.start(cell, click.shotdir);
+        return cellclick::fired;
+    case rules::clickresult::kind::railpull:
+        for (const std::int16_t changed : click.redrawn) {
+            if (!redraw(changed)) {
+                return cellclick::programended;
+            }
+        }
+        return cellclick::pulled;
+    case rules::clickresult::kind::nothing:
+        break;
+    }
+    return cellclick::nothing;
+}
 
 shotstep stepshot(rules::flight& shot, std::string& level, boardview& board, messenger& messages,
                   const std::function<bool(std::int16_t)>& redraw) {
