@@ -1,5 +1,5 @@
 // The editor's try: the board as painted played in the editor's own window by the game's
-// rules, a cell of the shot every 50 ms, with undo, redo and the hint within the try. The
+// rules, the shot crossing a cell every 50 ms, with undo, redo and the hint within the try. The
 // painting is kept aside, never played on: ending the try, at any moment, gives the board
 // back exactly as painted, every cell's picture with it. While a try runs the palette and the
 // preview are disabled, so nothing can be painted.
