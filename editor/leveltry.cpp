@@ -11,7 +11,8 @@
 leveltry::leveltry(boardview& board, const storepixform& store, messenger& messages,
                    QList<QWidget*> painting)
     : board(board), messages(messages), painting(std::move(painting)),
-      drawer(board, store, messages, drawanswer), hints(board, messages) {
+      drawer(board, store, messages, drawanswer),
+      hints(board, messages, QStringLiteral("try again from the start (F6 twice)")) {
     timer.setInterval(tickmilliseconds);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &leveltry::tick);

@@ -257,6 +257,21 @@ private slots:
         e.givenback();
     }
 
+    // A lost board says how to go back: by undo, or by trying again from the start.
+    void ahintonalostboardpointsbacktothestart() {
+        trywindow e;
+        // The cannon on top pushes the box down into the way of the shot that would win.
+        QVERIFY(e.paint(board({"11141111", "111o1111", "13000611", "11111111"}, '1')));
+        e.key(Qt::Key_F6);
+        e.click(at(0, 3));
+        e.flyout();
+        e.key(Qt::Key_H);
+        QTRY_COMPARE(e.messages.texts(),
+                     QStringList{"No win is possible from here any more. Undo the last moves "
+                                 "(Ctrl+Z) or try again from the start (F6 twice)."});
+        QVERIFY(e.trial().running());
+    }
+
     // Whatever reads or changes the board ends the try first, then does what it does on the
     // board as painted.
     void acommandendsthetryfirst_data() {
