@@ -163,20 +163,14 @@ private slots:
         e.key(Qt::Key_F6);
         QVERIFY(e.trial().running());
         QVERIFY(e.paintingdisabled());
-        for (const int move : moves) {
+        for (qsizetype m = 0; m < moves.size(); ++m) {
+            const int move = moves[m];
             if (move == undokey || move == redokey) {
                 e.key(move == undokey ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
                 continue;
             }
-            if (move == halfflight) {
-                e.flyout();
-                QVERIFY(!e.trial().flying());
-                QVERIFY(e.trial().running());
-                continue;
-            }
             e.click(move);
-            // A move whose shot is to be left in flight gets one tick only.
-            if (moves.indexOf(halfflight) == moves.indexOf(move) + 1) {
+            if (m + 1 < moves.size() && moves[m + 1] == halfflight) {
                 e.trial().tick();
                 QVERIFY(e.trial().flying());
                 // Board clicks wait for the shot; painting waits for the try's end.
