@@ -68,13 +68,15 @@ public slots:
     // Frames, for a second, the cell whose click begins a shortest win from the board as it
     // is now, or says that no win is left. Searched off the event thread.
     void hint();
+    // Copies the board in play to the clipboard as 20 lines of 20 codes; nothing before a
+    // level is read.
+    void copylevel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool readandshow(const QByteArray& path);
-    bool drawshot();
     void endshot();
     void win();
     fileform& ensurepicker();
