@@ -262,7 +262,7 @@ winplay playwin(std::string_view level, const std::vector<std::int16_t>& win,
         }
         for (const std::int16_t w : wall) {
             const char code = board[std::size_t(w)];
-            if (code != c::wall && code != c::exit && code != c::exitopen) {
+            if (code != c::wall && !rules::isexit(code)) {
                 play.wallbroken = true;
             }
         }

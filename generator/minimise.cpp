@@ -1,5 +1,6 @@
 #include "minimise.h"
 
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::vector<std::int16_t> trimmable(const candidate& x) {
     std::vector<std::int16_t> cells;
     for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         const char code = x.board[std::size_t(cell)];
-        if (x.shape.inside[std::size_t(cell)] && code != c::floor && code != c::wall) {
+        if (x.shape.inside[std::size_t(cell)] && rules::ispiece(code)) {
             cells.push_back(cell);
         }
     }
@@ -39,7 +40,7 @@ bool trim(candidate& x, int par, const limits& lim) {
         const char was = x.board[std::size_t(cell)];
         bool replaced = false;
         for (const char by : {c::floor, c::wall}) {
-            if (israil(was) && by == c::wall) {
+            if (rules::israil(was) && by == c::wall) {
                 break;
             }
             x.board[std::size_t(cell)] = by;
@@ -70,12 +71,13 @@ bool trim(candidate& x, int par, const limits& lim) {
     }
     // A rail no cannon rides takes no click, and stops a shot as a wall does: it becomes one.
     for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
-        if (!israil(x.board[std::size_t(cell)])) {
+        if (!rules::israil(x.board[std::size_t(cell)])) {
             continue;
         }
         const std::vector<std::int16_t> group = railgroup(x.board, cell);
-        if (std::none_of(group.begin(), group.end(),
-                         [&](std::int16_t at) { return israilcannon(x.board[std::size_t(at)]); })) {
+        if (std::none_of(group.begin(), group.end(), [&](std::int16_t at) {
+                return rules::israilcannon(x.board[std::size_t(at)]);
+            })) {
             for (const std::int16_t at : group) {
                 x.board[std::size_t(at)] = c::wall;
             }

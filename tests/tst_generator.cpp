@@ -13,6 +13,7 @@
 #include "measure.h"
 #include "minimise.h"
 #include "output.h"
+#include "rulebook.h"
 #include "search.h"
 #include "testfolder.h"
 #include "theme.h"
@@ -139,7 +140,7 @@ QString broken(const candidate& x) {
             }
         } else if (code == c::exit || code == c::exitopen) {
             return "a second exit inside the room";
-        } else if (code != c::floor && code != c::wall && !israil(code) &&
+        } else if (rules::ispiecebutrail(code) &&
                    x.about.palette().find(code) == std::string::npos) {
             return "cell " + QString::number(cell) + " holds " + QString(code) +
                    ", which is not in the palette " + QString::fromStdString(x.about.palette());
@@ -148,7 +149,7 @@ QString broken(const candidate& x) {
     if (!x.about.metby(x.board)) {
         return "the theme " + QString::fromStdString(x.about.name()) + " is not met";
     }
-    if (x.board.find_first_of("2345klmn") == std::string::npos) {
+    if (std::none_of(x.board.begin(), x.board.end(), rules::fires)) {
         return "nothing to fire";
     }
     return {};
@@ -374,8 +375,7 @@ private slots:
             QCOMPARE(parof(x.board), par);
             for (int cell = 0; cell < 400; ++cell) {
                 const char code = x.board[std::size_t(cell)];
-                if (!x.shape.inside[std::size_t(cell)] || code == c::floor || code == c::wall ||
-                    israil(code)) {
+                if (!x.shape.inside[std::size_t(cell)] || !rules::ispiecebutrail(code)) {
                     continue;
                 }
                 for (const char by : {c::floor, c::wall}) {
