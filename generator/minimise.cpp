@@ -11,10 +11,6 @@ namespace c = tiles::code;
 
 namespace {
 
-bool cancelled(const limits& lim) {
-    return lim.cancel && lim.cancel->load(std::memory_order_relaxed);
-}
-
 // The cells worth trying, in cell order: the pieces and the rails of the room.
 std::vector<std::int16_t> trimmable(const candidate& x) {
     std::vector<std::int16_t> cells;
@@ -47,12 +43,12 @@ bool trim(candidate& x, int par, const limits& lim) {
             if (!x.about.metby(x.board)) {
                 break;
             }
-            const probe p = fewestclicks(x.board, par, lim);
-            if (p.what == probe::kind::cancelled) {
+            const quality::probe p = fewestclicks(x.board, par, lim);
+            if (cancelled(lim)) {
                 x.board[std::size_t(cell)] = was;
                 return false;
             }
-            if (p.what == probe::kind::won && p.par == par) {
+            if (p.what == quality::probe::kind::won && p.par == par) {
                 replaced = true;
                 break;
             }
@@ -92,18 +88,19 @@ bool minimise(candidate& x, judgement& j, int parmin, int parmax, const limits& 
         x.board[std::size_t(cell)] = c::floor;
         // A probe first: most removals lose the win or leave too short a one, and a probe
         // costs far less than the figures.
-        const probe p = x.about.metby(x.board) ? fewestclicks(x.board, parmax, lim) : probe{};
-        if (p.what == probe::kind::cancelled) {
+        const bool met = x.about.metby(x.board);
+        const quality::probe p = met ? fewestclicks(x.board, parmax, lim) : quality::probe{};
+        if (met && cancelled(lim)) {
             x.board[std::size_t(cell)] = was;
             return false;
         }
-        if (p.what == probe::kind::won && p.par >= parmin) {
+        if (p.what == quality::probe::kind::won && p.par >= parmin) {
             judgement fewer = judge(x, lim);
             if (cancelled(lim)) {
                 x.board[std::size_t(cell)] = was;
                 return false;
             }
-            const int par = fewer.f.par;
+            const int par = fewer.f.par.value_or(0);
             if (fewer.gated() && par >= parmin && par <= parmax) {
                 j = std::move(fewer);
                 continue;

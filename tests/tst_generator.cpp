@@ -459,7 +459,7 @@ private slots:
             e.level.board[std::size_t(at(1, 3))] = mark; // tells the levels apart
             e.figures.f.par = par;
             e.figures.score = score;
-            e.figures.f.gated = gated;
+            e.figures.gates.passed = gated;
             return e;
         };
         archive kept;
@@ -475,7 +475,7 @@ private slots:
         const std::vector<const elite*> all = kept.elites();
         QCOMPARE(all[0]->level.board[std::size_t(at(1, 3))], 'c'); // in bin order: theme first
         QCOMPARE(all[1]->figures.score, 0.2);
-        QCOMPARE(all[2]->figures.f.par, 7);
+        QCOMPARE(all[2]->figures.f.par, std::optional<int>(7));
     }
 
     // The same seed and number of candidates: the same levels, files and figures on one
@@ -520,7 +520,7 @@ private slots:
         for (const elite* e : run.found.elites()) {
             const QString why = broken(e->level);
             QVERIFY2(why.isEmpty(), qPrintable(why + shown(e->level.board)));
-            QCOMPARE(parof(e->level.board), e->figures.f.par);
+            QCOMPARE(parof(e->level.board), e->figures.f.par.value_or(-1));
             QVERIFY(e->figures.f.par >= 5 && e->figures.f.par <= 9);
             QVERIFY(e->level.board.find(c::box) != std::string::npos);
             if (e->figures.gated()) {

@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace rules {
 
@@ -1547,6 +1548,39 @@ void tst_rules::plays() {
     }
     QCOMPARE(QList<int>(cellschanged.begin() + 1, cellschanged.end()), changed);
     COMPARE_LEVEL(level, after.toStdString());
+
+    // Watched, the same click plays the same, and the watcher is told of each hit in turn
+    // with the board the shot found: each told board is the last one after its hit.
+    struct told {
+        std::string board;
+        std::int16_t cell;
+        std::uint8_t dir;
+    };
+    struct recorder {
+        std::vector<told> hits;
+        int pulls = 0;
+        void pulled(const rules::clickresult&) { ++pulls; }
+        void hit(const std::string& board, std::int16_t cell, std::uint8_t dir) {
+            hits.push_back({board, cell, dir});
+        }
+    } watch;
+    std::string watched = before.toStdString();
+    cellschanged.clear();
+    const rules::playresult same =
+        rules::play(watched, static_cast<std::int16_t>(index), shot, cellschanged, watch);
+    QCOMPARE(same.what, result.what);
+    QCOMPARE(same.cells, result.cells);
+    QCOMPARE(QList<int>(cellschanged.begin(), cellschanged.end()), changed);
+    COMPARE_LEVEL(watched, after.toStdString());
+    QCOMPARE(watch.pulls, what != playkind::nothing && cells == 0 ? 1 : 0);
+    QCOMPARE(long(watch.hits.size()), result.cells);
+    std::string replayed = before.toStdString();
+    rules::click(replayed, static_cast<std::int16_t>(index));
+    for (const told& hit : watch.hits) {
+        COMPARE_LEVEL(hit.board, replayed);
+        rules::hittile(replayed, hit.cell, hit.dir);
+    }
+    COMPARE_LEVEL(replayed, after.toStdString());
 }
 
 QTEST_APPLESS_MAIN(tst_rules)
