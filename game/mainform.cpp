@@ -3,7 +3,9 @@
 #include "boardview.h"
 #include "fileform.h"
 #include "framekeys.h"
+#include "helpwindow.h"
 #include "keycommand.h"
+#include "levelchooser.h"
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
@@ -21,7 +23,8 @@ mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       messages(messages), squares(new boardview(boardview::gamegrid)),
-      drawer(*squares, store, messages, drawanswer), hints(*squares, messages) {
+      drawer(*squares, store, messages, drawanswer), hints(*squares, messages), tilepictures(store),
+      player(messages) {
     setWindowTitle(QString());
 
     // Three commands straight on the menu bar, no drop-down menus.
@@ -42,6 +45,8 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_PageDown}, &mainform::nextlevel);
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
     addkeycommand(this, {Qt::Key_H}, &mainform::hint);
+    addkeycommand(this, {Qt::Key_L}, &mainform::showchooser);
+    addkeycommand(this, {Qt::Key_F1}, &mainform::showhelp);
     addframekeys(this, *squares, [this] { return framestart(); });
 
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
@@ -61,10 +66,14 @@ bool mainform::readandshow(const QByteArray& path) {
         won = false;
         levelpath = path;
         level = std::move(read);
+        clicked.clear();
+        anyread = true;
         drawer.drawall(level);
         if (squares->framedcell() >= 0) {
             squares->showframe(framestart());
         }
+        player.levelread(level, QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)));
+        emit playchanged();
     });
 }
 
@@ -116,8 +125,21 @@ void mainform::goback(const std::optional<boardstate>& state) {
     if (state) {
         hints.forget();
         level = state->level;
+        clicked = state->clicks;
         squares->showall(state->pictures);
+        emit playchanged();
     }
+}
+
+void mainform::recordmove(boardstate before, std::int16_t cell) {
+    boardstate after = now();
+    if (after == before) {
+        return; // a click that changed nothing is no move
+    }
+    clicked.push_back(cell);
+    after.clicks = clicked;
+    history.record(std::move(before), after);
+    emit playchanged();
 }
 
 void mainform::nextlevel() {
@@ -130,6 +152,7 @@ void mainform::previouslevel() {
 
 void mainform::hint() {
     if (!timer.isActive() && !won) {
+        player.hintasked();
         hints.find(level);
     }
 }
@@ -137,6 +160,13 @@ void mainform::hint() {
 void mainform::steplevel(bool forward) {
     const auto names = levelnames(messages);
     if (!names) {
+        return;
+    }
+    // On the empty board of start-up no level is in play yet: the first one is next.
+    if (!anyread) {
+        if (forward && !names->empty()) {
+            gotolevel(names->front());
+        }
         return;
     }
     // The current level's place in the list, or where it would stand if it is gone.
@@ -155,7 +185,11 @@ void mainform::steplevel(bool forward) {
         }
         --at;
     }
-    filename = QByteArray::fromStdString(*at);
+    gotolevel(*at);
+}
+
+void mainform::gotolevel(const std::string& name) {
+    filename = QByteArray::fromStdString(name);
     filepath = QFile::decodeName(filename);
     loadfile();
 }
@@ -171,16 +205,32 @@ void mainform::openfile() {
     ensurepicker().open();
 }
 
+void mainform::showchooser() {
+    if (!levels) {
+        levels = std::make_unique<levelchooser>(*this, tilepictures, messages);
+    }
+    levels->open();
+}
+
+void mainform::showhelp() {
+    if (!helpbox) {
+        helpbox = std::make_unique<helpwindow>(tilepictures, helpwindow::program::game);
+    }
+    helpbox->open();
+}
+
 // A hint still being searched is stopped before the program ends: its thread must not go on
 // using what the end of the program tears down.
 void mainform::exitprog() {
     hints.forget();
+    player.leaving();
     messages.endprogram(EXIT_SUCCESS);
 }
 
 void mainform::closeEvent(QCloseEvent* event) {
     event->accept();
     hints.forget();
+    player.leaving();
     ensurepicker().endprog();
 }
 
@@ -198,6 +248,7 @@ void mainform::squareclicked(std::int16_t index) {
     case rules::clickresult::kind::fire:
         flying.start(index, click.shotdir);
         beforeshot = std::move(before);
+        firedfrom = index;
         timer.start();
         setEnabled(false);
         return;
@@ -207,7 +258,7 @@ void mainform::squareclicked(std::int16_t index) {
                 return;
             }
         }
-        history.record(std::move(before), now());
+        recordmove(std::move(before), index);
         return;
     case rules::clickresult::kind::nothing:
         return;
@@ -235,7 +286,7 @@ void mainform::endshot() {
     }
     // A shot that changed nothing was no move.
     if (beforeshot) {
-        history.record(std::move(*beforeshot), now());
+        recordmove(std::move(*beforeshot), firedfrom);
         beforeshot.reset();
     }
 }
@@ -245,9 +296,15 @@ void mainform::win() {
     setEnabled(true);
     messages.tell(QStringLiteral("You Won"));
     won = true;
+    // The winning shot is a move too.
+    if (beforeshot) {
+        clicked.push_back(firedfrom);
+    }
     beforeshot.reset();
     history.clear();
     squares->clearall();
+    player.won(clicked);
+    emit playchanged();
 }
 
 void mainform::shottimer_timer() {
