@@ -5,6 +5,7 @@
 #include "busypointer.h"
 #include "fileform.h"
 #include "framekeys.h"
+#include "helpwindow.h"
 #include "keycommand.h"
 #include "levelcheck.h"
 #include "levelfile.h"
@@ -76,6 +77,12 @@ editform::editform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_F5}, &editform::checklevel);
     addkeycommand(this, {Qt::Key_PageUp}, &editform::previoustile);
     addkeycommand(this, {Qt::Key_PageDown}, &editform::nexttile);
+    addkeycommand(this, {Qt::Key_F1}, [this] {
+        if (!helpbox) {
+            helpbox = std::make_unique<helpwindow>(this->store, helpwindow::program::editor);
+        }
+        helpbox->open();
+    });
     addframekeys(this, *levelpix, [] { return std::int16_t(0); });
 
     // Palette entry 0 stays empty: it stands for the floor.

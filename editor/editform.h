@@ -18,6 +18,7 @@
 class QAction;
 class boardview;
 class fileform;
+class helpwindow;
 class levelcheck;
 class messenger;
 class picturecell;
@@ -50,6 +51,7 @@ public:
     fileform* picker() const { return filepicker.get(); }
     saveform* savedialog() const { return savebox.get(); }
     levelcheck& checker() const { return *check; }
+    helpwindow* help() const { return helpbox.get(); }
 
     QAction* newcommand() const { return newaction; }
     QAction* opencommand() const { return openaction; }
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<fileform> filepicker;
     std::unique_ptr<saveform> savebox;
     std::unique_ptr<levelcheck> check;
+    std::unique_ptr<helpwindow> helpbox; // F1, made on its first showing
     boardhistory history;
     std::optional<boardstate> stroke; // the board before the stroke being painted
 };

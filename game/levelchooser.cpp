@@ -173,7 +173,7 @@ levelchooser::levelchooser(mainform& game, const storepixform& store, messenger&
     });
     connect(&game, &mainform::playchanged, this, &levelchooser::updatestatus);
     connect(&game.progress(), &playerprogress::changed, &model, &chooserlist::progresschanged);
-    addkeycommand(this, {Qt::Key_Escape}, [this] { hide(); });
+    addkeycommand(this, {Qt::Key_Escape}, [this] { hidechooser(); });
     updatestatus();
 }
 
@@ -214,8 +214,14 @@ void levelchooser::pick() {
     game.filename = f.name;
     game.filepath = QFile::decodeName(f.name);
     if (game.loadfile()) {
-        hide();
+        hidechooser();
     }
+}
+
+void levelchooser::hidechooser() {
+    hide();
+    // Back to the game, whose keys play on at once.
+    game.activateWindow();
 }
 
 bool levelchooser::eventFilter(QObject* watched, QEvent* event) {

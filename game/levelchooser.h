@@ -87,6 +87,7 @@ protected:
 
 private:
     void selectfirstunwon();
+    void hidechooser();
     void updatestatus();
 
     mainform& game;
