@@ -206,6 +206,7 @@ void mainform::openfile() {
 }
 
 void mainform::showchooser() {
+    player.settle(); // the chooser shows what the file holds
     if (!levels) {
         levels = std::make_unique<levelchooser>(*this, tilepictures, messages);
     }

@@ -1,6 +1,8 @@
 // The player's progress through one run of the game: what the window does to a level (read
 // it, ask a hint, win it) becomes its record, and every win is saved at once. The file is
-// read when the game starts; a file gone bad and a save that fails are told once.
+// read off the event thread from the start, so that a large one does not hold back the
+// window; what the run did meanwhile is added to it when it comes. A file gone bad and a save
+// that fails are told once.
 #pragma once
 
 #include "progress.h"
@@ -11,7 +13,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class messenger;
@@ -20,8 +24,15 @@ class playerprogress : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the file at path.
+    // The file at path is read off the event thread once the event loop runs.
     playerprogress(messenger& messages, QString path = progressfile::defaultpath());
+    ~playerprogress() override;
+    playerprogress(const playerprogress&) = delete;
+    playerprogress& operator=(const playerprogress&) = delete;
+
+    // Waits for the file to be read, and takes in what it holds; at once when it was.
+    void settle();
+    bool read() const { return settled; }
 
     // A level was read onto the board, by a pick, Restart or Page Down: another try of it,
     // and its time on the board starts.
@@ -33,6 +44,7 @@ public:
     // The program ends: the time of a level not yet won is kept too.
     void leaving();
 
+    // What is known so far: the file's records only once it was read (settle).
     const progress::book& levels() const { return book; }
     // The record of the level with this key; null when it has none.
     const progress::record* find(const QString& key) const;
@@ -41,16 +53,21 @@ public:
     const progressfile& file() const { return store; }
 
 signals:
-    // A record changed.
+    // A record changed, or the file's records came.
     void changed();
 
 private:
     // Adds the time the level has been on the board to its record, until its first win.
     void clockout();
     void save();
+    void beginreading();
 
     messenger& messages;
     progressfile store;
+    std::thread reader;
+    std::optional<progressfile::loaded> fromfile; // written by the reader, taken by settle
+    bool begun = false;
+    bool settled = false;
     progress::book book;
     QString key;
     QString name;

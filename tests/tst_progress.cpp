@@ -221,10 +221,11 @@ private slots:
         storepixform store;
         QVERIFY(store.addpictures(messages));
         mainform window(store, messages);
-        QCOMPARE(messages.texts(),
-                 QStringList{QStringLiteral("Your progress file %1 cannot be read: %2. It was "
-                                            "moved to %3, and a new one is started.")
-                                 .arg(path, why, aside)});
+        // Read off the event thread: told once the file has been read.
+        QTRY_COMPARE(messages.texts(),
+                     QStringList{QStringLiteral("Your progress file %1 cannot be read: %2. It was "
+                                                "moved to %3, and a new one is started.")
+                                     .arg(path, why, aside)});
         if (!bytes.isEmpty()) {
             QCOMPARE(contentof(aside), bytes);
         }
