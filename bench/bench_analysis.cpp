@@ -5,7 +5,7 @@
 #include "figures.h"
 #include "gates.h"
 #include "levelfile.h"
-#include "levelpars.h"
+#include "levelset.h"
 #include "tiles.h"
 
 #include <sched.h>
@@ -81,12 +81,18 @@ throughput analysespersecond(const std::string& level, bool deadwood, unsigned t
 } // namespace
 
 int main() {
+    const levelset::readresult table = levelset::read(ZARPO_SOURCE_DIR "/levelset.tsv");
+    if (!table.ok) {
+        std::printf("cannot read the table of levels: %s\n", table.error.c_str());
+        return 1;
+    }
+    const std::vector<levelset::level>& rows = table.levels;
     const std::string folder = ZARPO_SOURCE_DIR "/levels/";
     std::vector<std::string> texts;
-    for (const levelpar& row : levelpars) {
-        const levelfile::readresult file = levelfile::readlevel(folder + std::string(row.file));
+    for (const levelset::level& row : rows) {
+        const levelfile::readresult file = levelfile::readlevel(folder + row.file);
         if (!file.ok) {
-            std::printf("cannot read %s: %s\n", std::string(row.file).c_str(), file.error.c_str());
+            std::printf("cannot read %s: %s\n", row.file.c_str(), file.error.c_str());
             return 1;
         }
         texts.push_back(file.level);
@@ -104,7 +110,7 @@ int main() {
 
     std::vector<quality::gatelevel> set;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        set.push_back({levelpars[i], texts[i], &found[i]});
+        set.push_back({quality::designof(rows[i]), texts[i], &found[i]});
     }
     const std::vector<quality::failure> failed = quality::gates(set, analysis);
 
@@ -120,15 +126,14 @@ int main() {
             }
         }
         std::printf("%-11s %3d %6ld %5.3f %5llu %4ld%s%5d %8.5f %8.5f %4d %-10s %6.2f  %s\n",
-                    std::string(levelpars[i].file).c_str(), f.par.value_or(-1), f.boards, f.dead,
+                    rows[i].file.c_str(), f.par.value_or(-1), f.boards, f.dead,
                     static_cast<unsigned long long>(f.wins), f.families,
                     f.familiescapped ? "+" : " ", f.traps, f.random3, f.random10, f.runs,
                     cellsof(f.deadwood).c_str(), took[i], gates.empty() ? "none" : gates.c_str());
     }
     for (const quality::failure& x : failed) {
         std::printf("  %s: %s: %s\n",
-                    x.level < 0 ? "the set"
-                                : std::string(levelpars[std::size_t(x.level)].file).c_str(),
+                    x.level < 0 ? "the set" : rows[std::size_t(x.level)].file.c_str(),
                     x.gate.c_str(), x.why.c_str());
     }
     // Under a second for the first score of levels, under two for sixty.
@@ -152,7 +157,7 @@ int main() {
                 best = i;
             }
         }
-        rooms.emplace_back(std::string(levelpars[best].file), texts[best]);
+        rooms.emplace_back(rows[best].file, texts[best]);
     }
     for (const auto& [name, level] : rooms) {
         const quality::figures f = analysis.analyse(level);

@@ -3,6 +3,7 @@
 #include "boardstyle.h"
 #include "boardview.h"
 #include "busypointer.h"
+#include "celltexts.h"
 #include "fileform.h"
 #include "framekeys.h"
 #include "helpwindow.h"
@@ -57,8 +58,7 @@ editform::editform(const storepixform& store, messenger& messages)
     levelpix->setGeometry(QRect(QPoint(0, 0), clientsize));
     for (int k = 0; k < tiles::count; ++k) {
         auto* cell = new picturecell(picturecell::fit::ownsize, paletteplace(k), client);
-        const std::string_view name = tiles::catalogue[static_cast<std::size_t>(k)].name;
-        cell->setToolTip(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        cell->setToolTip(tilename(k));
         connect(cell, &picturecell::clicked, this, [this, k] { toolbar_click(k); });
         palette[static_cast<std::size_t>(k)] = cell;
     }

@@ -42,12 +42,12 @@ chooserlist::chooserlist(const mainform& game) : game(game) {
     unread.fill(QColor(unreadcolour));
 }
 
-void chooserlist::setnames(const std::vector<std::string>& names) {
+void chooserlist::setnames(const std::vector<std::string>& names, const levelnotes& notes) {
     beginResetModel();
     entries.clear();
     entries.reserve(names.size());
     for (const std::string& name : names) {
-        entries.push_back({QByteArray::fromStdString(name), levelnoteof(name), false, {}, {}});
+        entries.push_back({QByteArray::fromStdString(name), notes.of(name), false, {}, {}});
     }
     endResetModel();
 }
@@ -136,7 +136,7 @@ QVariant chooserlist::data(const QModelIndex& at, int role) const {
 
 levelchooser::levelchooser(mainform& game, const storepixform& store, messenger& messages)
     : QWidget(nullptr, Qt::Window), game(game), messages(messages), model(game),
-      reader(storeimages(store)) {
+      notes(levelnotes::read()), reader(storeimages(store)) {
     setWindowTitle(QStringLiteral("Levels"));
     resize(800, 600);
 
@@ -185,7 +185,8 @@ void levelchooser::open() {
         if (!names) {
             return;
         }
-        model.setnames(*names);
+        notes = levelnotes::read();
+        model.setnames(*names, notes);
         selectfirstunwon(); // the first file, until the files are read
         selectwhenread = true;
         reader.start(*names);
@@ -246,7 +247,7 @@ QString levelchooser::statusline() const {
         shown.chop(4);
     }
     QStringList parts{shown};
-    const std::optional<levelnote> note = levelnoteof(name);
+    const std::optional<levelnote> note = notes.of(name);
     if (note && !note->title.isEmpty()) {
         parts << note->title;
     }

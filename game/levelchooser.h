@@ -38,7 +38,7 @@ public:
 
     explicit chooserlist(const mainform& game);
 
-    void setnames(const std::vector<std::string>& names);
+    void setnames(const std::vector<std::string>& names, const levelnotes& notes);
     void setpictures(const QVector<chooserpicture>& batch);
     // The texts under the pictures follow the player's progress.
     void progresschanged();
@@ -93,6 +93,7 @@ private:
     mainform& game;
     messenger& messages;
     chooserlist model;
+    levelnotes notes; // read again at each showing
     chooserreader reader;
     QLabel* status;
     QListView* list;

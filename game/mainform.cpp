@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,7 +70,7 @@ bool mainform::readandshow(const QByteArray& path) {
         clicked.clear();
         anyread = true;
         drawer.drawall(level);
-        if (squares->framedcell() >= 0) {
+        if (squares->framedcell() >= 0 || std::exchange(framebeforewin, false)) {
             squares->showframe(framestart());
         }
         player.levelread(level, QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)));
@@ -78,6 +79,9 @@ bool mainform::readandshow(const QByteArray& path) {
 }
 
 std::int16_t mainform::framestart() const {
+    if (won) {
+        return -1; // the cleared board has no cell to frame
+    }
     return rules::firstcannon(level).value_or(0);
 }
 
@@ -304,6 +308,9 @@ void mainform::win() {
     beforeshot.reset();
     history.clear();
     squares->clearall();
+    // The keyboard's frame goes with the board, and comes back when a level is read.
+    framebeforewin = squares->framedcell() >= 0;
+    squares->showframe(-1);
     player.won(clicked);
     emit playchanged();
 }

@@ -104,7 +104,8 @@ private:
     void steplevel(bool forward);
     // Reads a level of levels/ by its name there, as a pick does.
     void gotolevel(const std::string& name);
-    // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none.
+    // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none; nowhere
+    // (-1) on the cleared board of a won level.
     std::int16_t framestart() const;
 
     messenger& messages;
@@ -119,7 +120,8 @@ private:
     std::int16_t drawanswer = 6; // the last answer about a bad code; nothing else reads it
     std::string level;
     bool won = false;
-    QByteArray levelpath; // as the folder holds the name, which need not be UTF-8
+    bool framebeforewin = false; // the keyboard's frame showed when the level was won
+    QByteArray levelpath;        // as the folder holds the name, which need not be UTF-8
     rules::flight flying;
     boardhistory history;
     std::optional<boardstate> beforeshot; // the board before the shot in flight

@@ -8,7 +8,7 @@
 #include "fixtureboards.h"
 #include "flight.h"
 #include "levelfile.h"
-#include "levelpars.h"
+#include "levelset.h"
 #include "play.h"
 #include "rules.h"
 #include "search.h"
@@ -344,13 +344,14 @@ private slots:
               fixture::unchangedwin, fixture::railpull, fixture::nowin, fixture::decoy}) {
             QTest::newRow(("fixture " + level.substr(0, 40)).c_str()) << level;
         }
-        for (const levelpar& row : levelpars) {
-            const auto file =
-                levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/" + std::string(row.file));
+        const levelset::readresult table = levelset::read(ZARPO_SOURCE_DIR "/levelset.tsv");
+        QVERIFY2(table.ok, table.error.c_str());
+        for (const levelset::level& row : table.levels) {
+            const auto file = levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/" + row.file);
             quality::options quick;
             quick.deadwood = false;
             if (quality::analyse(file.level, quick).boards <= 2000) {
-                QTest::newRow(std::string(row.file).c_str()) << file.level;
+                QTest::newRow(row.file.c_str()) << file.level;
             }
         }
         QTest::newRow("mirrors pushed along and joined into a box") << drawn(

@@ -653,6 +653,10 @@ private slots:
         names.sort();
         QCOMPARE(folder.entries(), names);
         QVERIFY2(QString::fromStdString(err.str()).contains("384 candidates"), err.str().c_str());
+        // Fewer levels are written than pass the gates, and the last line says why.
+        QVERIFY2(QString::fromStdString(err.str()).contains(
+                     "of which only the best of each theme, par and room size is written"),
+                 err.str().c_str());
     }
 
     // The first of a few seeds whose run writes levels (5 does as the generator stands): on

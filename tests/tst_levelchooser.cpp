@@ -115,6 +115,38 @@ private slots:
         QVERIFY(g.messages.texts() == QStringList({"You Won", "You Won"}));
     }
 
+    void thetablegivestitlesparsandthestar() {
+        choosergame g;
+        QVERIFY(g.folder.write(QStringLiteral("levelset.tsv"),
+                               "file\ttitle\tpar\tkind\tidea\tteaches\twrong\tdecoys\n"
+                               "LEVEL1.dat\tPeriscope\t2\tpuzzle\tlook round\t\t\t\n"
+                               "LEVEL2.dat\tLong way\t1\tpuzzle\tgo round\t\t\t\n"));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), level));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), other));
+        QVERIFY(g.folder.writelevel(QStringLiteral("mine.dat"), level));
+        levelchooser* c = g.chooser();
+        QVERIFY(c);
+        QCOMPARE(choosergame::caption(*c, 0), QStringLiteral("1 \u00b7 Periscope\npar 2"));
+        QCOMPARE(choosergame::caption(*c, 1), QStringLiteral("2 \u00b7 Long way\npar 1"));
+        QCOMPARE(choosergame::caption(*c, 2), QStringLiteral("mine.dat"));
+        QTest::keyClick(c->view(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        g.play({40, 40});
+        QCOMPARE(
+            c->statusline(),
+            QStringLiteral("LEVEL1 \u00b7 Periscope \u00b7 2 clicks \u00b7 par 2 \u00b7 best 2"));
+        // At par without a hint: the star. LEVEL2 above its par: no star.
+        g.key(Qt::Key_PageDown);
+        g.play({40, 40});
+        c = g.chooser();
+        QVERIFY(c);
+        QCOMPARE(choosergame::caption(*c, 0),
+                 QStringLiteral("1 \u00b7 Periscope\npar 2 \u00b7 \u2713 best 2 \u00b7 \u2605"));
+        QCOMPARE(choosergame::caption(*c, 1),
+                 QStringLiteral("2 \u00b7 Long way\npar 1 \u00b7 \u2713 best 2"));
+        QCOMPARE(choosergame::caption(*c, 2), QStringLiteral("mine.dat\n\u2713 best 2"));
+    }
+
     void escapehidesanddoubleclickreads() {
         choosergame g;
         QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), level));
