@@ -129,6 +129,8 @@ QVariant chooserlist::data(const QModelIndex& at, int role) const {
         return f.read ? f.picture : unread;
     case Qt::ToolTipRole:
         return QFile::decodeName(f.name);
+    case Qt::SizeHintRole:
+        return itemsize; // every item alike, room for two lines of text
     default:
         return {};
     }
@@ -138,7 +140,7 @@ levelchooser::levelchooser(mainform& game, const storepixform& store, messenger&
     : QWidget(nullptr, Qt::Window), game(game), messages(messages), model(game),
       notes(levelnotes::read()), reader(storeimages(store)) {
     setWindowTitle(QStringLiteral("Levels"));
-    resize(800, 600);
+    resize(940, 620);
 
     status = new QLabel(this);
     list = new QListView(this);
@@ -151,7 +153,7 @@ levelchooser::levelchooser(mainform& game, const storepixform& store, messenger&
     list->setLayoutMode(QListView::Batched);
     list->setBatchSize(400);
     list->setIconSize(QSize(chooserreader::picturesize, chooserreader::picturesize));
-    list->setGridSize(QSize(chooserreader::picturesize + 24, chooserreader::picturesize + 52));
+    list->setGridSize(chooserlist::itemsize + QSize(4, 8));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setModel(&model);

@@ -36,6 +36,10 @@ public:
         QPixmap picture;
     };
 
+    // A picture with two lines of text under it.
+    static constexpr QSize itemsize{chooserreader::picturesize + 56,
+                                    chooserreader::picturesize + 40};
+
     explicit chooserlist(const mainform& game);
 
     void setnames(const std::vector<std::string>& names, const levelnotes& notes);
