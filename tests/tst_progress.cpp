@@ -18,6 +18,9 @@ namespace {
 // The cannon at 100 shoots the 2-hit wall at 103: two clicks that change the board and win
 // nothing.
 const std::string level = boardwith({{40, '3'}, {45, '6'}, {100, '3'}, {103, 'a'}});
+// A rail cannon facing down at the right end of its rail: pulled left over the exit's column,
+// it opens the exit with one shot and wins with the next.
+const std::string rails = boardwith({{61, 'i'}, {62, 'i'}, {63, 'l'}, {141, '6'}});
 // The same with one wall more: another level.
 const std::string edited = boardwith({{40, '3'}, {45, '6'}, {100, '3'}, {103, 'a'}, {0, '1'}});
 
@@ -105,6 +108,9 @@ private slots:
         QTest::newRow("redone moves count")
             << std::vector<session>{{"LEVEL1.dat", level, {100, undo, redo, 40, 40}}} << 1 << 3
             << std::vector<std::int16_t>{100, 40, 40} << 1;
+        QTest::newRow("a rail pull counts as the rail cell clicked")
+            << std::vector<session>{{"LEVEL1.dat", rails, {61, 61, 61}}} << 1 << 3
+            << std::vector<std::int16_t>{61, 61, 61} << 1;
         QTest::newRow("a helped win is won, with no best")
             << std::vector<session>{{"LEVEL1.dat", level, {hint, 40, 40}}} << 1 << -1
             << std::vector<std::int16_t>{} << 1;
@@ -130,7 +136,7 @@ private slots:
         }
         QCOMPARE(g.told(), QStringList());
         QCOMPARE(int(g.window->progress().levels().size()), records);
-        const progress::record* r = g.record(level);
+        const progress::record* r = g.record(plays.back().board);
         QVERIFY(r);
         QVERIFY(r->won);
         QCOMPARE(r->best.value_or(-1), best);
