@@ -20,6 +20,7 @@ class boardview;
 class fileform;
 class helpwindow;
 class levelcheck;
+class leveltry;
 class messenger;
 class picturecell;
 class saveform;
@@ -51,6 +52,7 @@ public:
     fileform* picker() const { return filepicker.get(); }
     saveform* savedialog() const { return savebox.get(); }
     levelcheck& checker() const { return *check; }
+    leveltry& trial() const { return *tryout; }
     helpwindow* help() const { return helpbox.get(); }
 
     QAction* newcommand() const { return newaction; }
@@ -75,6 +77,15 @@ public slots:
     void checklevel();
     void previoustile();
     void nexttile();
+    // Try the board as painted, and end the try (F6 does both, Escape only ends it); frame a
+    // hint while trying. Every command that reads or changes the board ends a try first.
+    void trylevel();
+    void endtry();
+    void hint();
+    // The board as 20 lines of 20 codes to the clipboard, and a level from the clipboard's
+    // text onto the board, after a question, as one step that undo takes back.
+    void copylevel();
+    void pastelevel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +110,7 @@ private:
     std::unique_ptr<fileform> filepicker;
     std::unique_ptr<saveform> savebox;
     std::unique_ptr<levelcheck> check;
+    std::unique_ptr<leveltry> tryout;
     std::unique_ptr<helpwindow> helpbox; // F1, made on its first showing
     boardhistory history;
     std::optional<boardstate> stroke; // the board before the stroke being painted

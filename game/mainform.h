@@ -78,6 +78,9 @@ public slots:
     // Frames, for a second, the cell whose click begins a shortest win from the board as it
     // is now, or says that no win is left. Searched off the event thread.
     void hint();
+    // Copies the board in play to the clipboard as 20 lines of 20 codes; nothing before a
+    // level is read.
+    void copylevel();
     // The level chooser and the help, each a window of its own.
     void showchooser();
     void showhelp();
@@ -92,7 +95,6 @@ protected:
 
 private:
     bool readandshow(const QByteArray& path);
-    bool drawshot();
     void endshot();
     void win();
     fileform& ensurepicker();

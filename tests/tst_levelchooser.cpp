@@ -171,10 +171,10 @@ private slots:
         QTest::addColumn<bool>("game");
         QTest::addColumn<QString>("ownkey");   // a key of this program only
         QTest::addColumn<QString>("otherkey"); // one of the other program's only
-        QTest::newRow("in the game") << true << "H"
+        QTest::newRow("in the game") << true << "L"
                                      << "F5";
         QTest::newRow("in the editor") << false << "F5"
-                                       << "H";
+                                       << "L";
     }
     void helpshowsthegoalthetilesandtheprogramskeys() {
         QFETCH(bool, game);
