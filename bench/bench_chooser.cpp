@@ -4,6 +4,8 @@
 #include "figures.h"
 #include "levelchooser.h"
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,5 +77,9 @@ int main(int argc, char* argv[]) {
                shownmany, atmost(200));
     figure("then every picture of them drawn in the background", alldrawn, "ms", atmost(30000),
            "the window usable meanwhile", 0);
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    figure("the most memory the benchmark held, the chooser of 10,060 files shown",
+           double(used.ru_maxrss) / 1024, "MiB", atmost(400), "pictures kept at most 64 MiB", 0);
     return 0;
 }

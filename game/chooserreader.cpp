@@ -61,18 +61,20 @@ chooserreader::~chooserreader() {
     stop();
 }
 
-chooserpicture chooserreader::draw(const std::string& name,
-                                   const std::array<QImage, tiles::count>& small) {
+chooserpicture chooserreader::draw(const std::string& name) const {
     chooserpicture drawn;
     const levelfile::readresult read =
         levelfile::readlevel(std::string(levelfile::folder) + '/' + name);
     if (read.ok && !tiles::firstbadcell(read.level)) {
-        drawn.key = progress::levelkey(read.level);
-        drawn.picture = boardpicture(read.level, small);
-    } else {
-        drawn.picture = namepicture(QFile::decodeName(QByteArray::fromStdString(name)));
+        drawn.level = read.level.substr(0, std::size_t(tiles::cellcount));
+        drawn.key = progress::levelkey(drawn.level);
     }
+    drawn.picture = redraw(drawn.level, QFile::decodeName(QByteArray::fromStdString(name)));
     return drawn;
+}
+
+QImage chooserreader::redraw(const std::string& level, const QString& name) const {
+    return level.empty() ? namepicture(name) : boardpicture(level, small);
 }
 
 void chooserreader::stop() {
@@ -111,7 +113,7 @@ void chooserreader::run(std::vector<std::string> names, int reading) {
         sent = std::chrono::steady_clock::now();
     };
     for (std::size_t i = 0; i < names.size() && !stopping; ++i) {
-        chooserpicture drawn = draw(names[i], small);
+        chooserpicture drawn = draw(names[i]);
         drawn.index = int(i);
         batch.push_back(std::move(drawn));
         if (std::chrono::steady_clock::now() - sent >= batchtime) {

@@ -19,9 +19,10 @@
 #include <vector>
 
 struct chooserpicture {
-    int index = 0;  // the file's place in the list
-    QString key;    // the level's key; empty for a file that is no level
-    QImage picture; // the board, or the name on a grey square for a file that is no level
+    int index = 0;     // the file's place in the list
+    QString key;       // the level's key; empty for a file that is no level
+    std::string level; // its 400 cells, to draw it again; empty for a file that is no level
+    QImage picture;    // the board, or the name on a grey square for a file that is no level
 };
 
 class chooserreader : public QObject {
@@ -43,9 +44,11 @@ public:
     void stop();
     bool reading() const { return generation > 0 && !finished; }
 
-    // One picture drawn the same way, on the calling thread.
-    static chooserpicture draw(const std::string& name,
-                               const std::array<QImage, tiles::count>& small);
+    // A file read and drawn, on the calling thread.
+    chooserpicture draw(const std::string& name) const;
+    // A level's picture again, or the name on a grey square for a file that is no level (an
+    // empty level), on the calling thread.
+    QImage redraw(const std::string& level, const QString& name) const;
 
 signals:
     // A batch of pictures, read by the reading begun last.

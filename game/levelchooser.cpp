@@ -37,7 +37,16 @@ std::array<QImage, tiles::count> storeimages(const storepixform& store) {
 
 } // namespace
 
-chooserlist::chooserlist(const mainform& game) : game(game) {
+namespace {
+
+int kilobytes(const QPixmap& picture) {
+    return int(qint64(picture.width()) * picture.height() * picture.depth() / 8 / 1024) + 1;
+}
+
+} // namespace
+
+chooserlist::chooserlist(const mainform& game, const chooserreader& reader)
+    : game(game), reader(reader) {
     unread = QPixmap(chooserreader::picturesize, chooserreader::picturesize);
     unread.fill(QColor(unreadcolour));
 }
@@ -45,6 +54,7 @@ chooserlist::chooserlist(const mainform& game) : game(game) {
 void chooserlist::setnames(const std::vector<std::string>& names, const levelnotes& notes) {
     beginResetModel();
     entries.clear();
+    pictures.clear();
     entries.reserve(names.size());
     for (const std::string& name : names) {
         entries.push_back({QByteArray::fromStdString(name), notes.of(name), false, {}, {}});
@@ -65,7 +75,9 @@ void chooserlist::setpictures(const QVector<chooserpicture>& batch) {
         file& f = entries[std::size_t(drawn.index)];
         f.read = true;
         f.key = drawn.key;
-        f.picture = QPixmap::fromImage(drawn.picture);
+        f.level = drawn.level;
+        auto* picture = new QPixmap(QPixmap::fromImage(drawn.picture));
+        pictures.insert(drawn.index, picture, kilobytes(*picture));
         first = std::min(first, drawn.index);
         last = std::max(last, drawn.index);
     }
@@ -125,8 +137,19 @@ QVariant chooserlist::data(const QModelIndex& at, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return caption(f);
-    case Qt::DecorationRole:
-        return f.read ? f.picture : unread;
+    case Qt::DecorationRole: {
+        if (!f.read) {
+            return unread;
+        }
+        if (const QPixmap* cached = pictures.object(at.row())) {
+            return *cached;
+        }
+        auto* picture =
+            new QPixmap(QPixmap::fromImage(reader.redraw(f.level, QFile::decodeName(f.name))));
+        const QPixmap shown = *picture;
+        pictures.insert(at.row(), picture, kilobytes(*picture));
+        return shown;
+    }
     case Qt::ToolTipRole:
         return QFile::decodeName(f.name);
     case Qt::SizeHintRole:
@@ -137,8 +160,8 @@ QVariant chooserlist::data(const QModelIndex& at, int role) const {
 }
 
 levelchooser::levelchooser(mainform& game, const storepixform& store, messenger& messages)
-    : QWidget(nullptr, Qt::Window), game(game), messages(messages), model(game),
-      notes(levelnotes::read()), reader(storeimages(store)) {
+    : QWidget(nullptr, Qt::Window), game(game), messages(messages), reader(storeimages(store)),
+      model(game, reader), notes(levelnotes::read()) {
     setWindowTitle(QStringLiteral("Levels"));
     resize(940, 620);
 

@@ -9,6 +9,7 @@
 #include "levelnotes.h"
 
 #include <QAbstractListModel>
+#include <QCache>
 #include <QPixmap>
 #include <QWidget>
 
@@ -32,15 +33,16 @@ public:
         QByteArray name; // as the folder holds it
         std::optional<levelnote> note;
         bool read = false;
-        QString key; // empty for a file that is no level
-        QPixmap picture;
+        QString key;       // empty for a file that is no level
+        std::string level; // its cells, to draw its picture again
     };
 
     // A picture with two lines of text under it.
     static constexpr QSize itemsize{chooserreader::picturesize + 56,
                                     chooserreader::picturesize + 40};
 
-    explicit chooserlist(const mainform& game);
+    // Pictures are drawn again with reader's pictures once they have gone from the cache.
+    chooserlist(const mainform& game, const chooserreader& reader);
 
     void setnames(const std::vector<std::string>& names, const levelnotes& notes);
     void setpictures(const QVector<chooserpicture>& batch);
@@ -59,7 +61,12 @@ public:
 private:
     const mainform& game;
     std::vector<file> entries;
+    const chooserreader& reader;
     QPixmap unread; // shown until a file's picture has been drawn
+    // The pictures drawn last, by the file's place, in kilobytes: a folder of 10,000 levels
+    // would take over half a gigabyte. One that has gone is drawn again when it is shown.
+    static constexpr int cachekilobytes = 64 * 1024;
+    mutable QCache<int, QPixmap> pictures{cachekilobytes};
 };
 
 class levelchooser : public QWidget {
@@ -96,9 +103,9 @@ private:
 
     mainform& game;
     messenger& messages;
+    chooserreader reader;
     chooserlist model;
     levelnotes notes; // read again at each showing
-    chooserreader reader;
     QLabel* status;
     QListView* list;
     bool selectwhenread = false; // the first unwon level is selected when the reading ends

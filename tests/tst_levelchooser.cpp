@@ -1,6 +1,7 @@
 // The level chooser on L, with the player's progress under each picture, and the help on F1 in
 // the game and in the editor.
 #include "boards.h"
+#include "boardstyle.h"
 #include "editwindow.h"
 #include "gamewindow.h"
 #include "helpwindow.h"
@@ -75,6 +76,15 @@ private slots:
         QCOMPARE(choosergame::caption(*c, 2), QStringLiteral("10"));
         QCOMPARE(choosergame::caption(*c, 3), QStringLiteral("notes.txt"));
         QVERIFY(c->files().files()[3].key.isEmpty()); // no level: its name on a grey square
+        const auto picture = [&](int row) {
+            return c->files()
+                .data(c->files().index(row), Qt::DecorationRole)
+                .value<QPixmap>()
+                .toImage();
+        };
+        QCOMPARE(picture(3).pixel(0, 0), qRgb(0xa0, 0xa0, 0xa0));
+        QCOMPARE(picture(0).pixel(0, 0), boardstyle::floor);
+        QCOMPARE(picture(0).size(), QSize(120, 120));
         QCOMPARE(c->files().files()[1].key, c->files().files()[2].key); // the same board
         QCOMPARE(choosergame::selected(*c), 0);
         QCOMPARE(c->statusline(), QString()); // no level in play yet
