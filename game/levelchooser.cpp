@@ -35,10 +35,6 @@ std::array<QImage, tiles::count> storeimages(const storepixform& store) {
     return images;
 }
 
-} // namespace
-
-namespace {
-
 int kilobytes(const QPixmap& picture) {
     return int(qint64(picture.width()) * picture.height() * picture.depth() / 8 / 1024) + 1;
 }
