@@ -36,7 +36,7 @@ constexpr const char* usage =
     "                  (default: any, each new room draws its own)\n"
     "  --par MIN-MAX   the fewest clicks that win, within MIN to MAX (default 6-16)\n"
     "  --candidates N  how many candidates to make and judge (default 200)\n"
-    "  --seconds S     stop after S seconds all the same (default 60)\n"
+    "  --seconds S     stop after S seconds all the same (default 60; inf for no limit)\n"
     "  --seed N        the same seed and N give the same levels on any number of threads\n"
     "                  (default 1)\n"
     "  --out DIR       the folder for the level files (default: the current folder)\n"
@@ -117,7 +117,7 @@ std::optional<commandline> parse(const std::vector<std::string>& args, unsigned 
             line.s.candidates = *n;
         } else if (option == "--seconds") {
             const auto n = search::parsenumber<double>(value);
-            if (!n || !std::isfinite(*n) || *n <= 0) {
+            if (!n || std::isnan(*n) || *n <= 0) {
                 return bad("a number of seconds above 0");
             }
             line.s.seconds = *n;
@@ -217,14 +217,18 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     lim.maxboards = s.maxboards;
     for (const elite* e : run.found.chosen(lim)) {
         const std::string name = filename(*e, s.seed);
-        const std::string path = line->out + "/" + name;
-        const writeresult w = writelevel(path, e->level.board);
-        if (!w.ok) {
-            err << "zarpogen: " << path << " cannot be written: " << w.error << "\n";
+        const placed w = writefree(line->out, name, e->level.board);
+        if (!w.result.ok) {
+            err << "zarpogen: " << line->out << "/" << w.name
+                << " cannot be written: " << w.result.error << "\n";
             status = errorstatus;
             continue;
         }
-        lines += figuresline(name, *e) + "\n";
+        lines += figuresline(w.name, *e);
+        if (w.name != name) {
+            lines += "; " + name + " was there already and is kept";
+        }
+        lines += "\n";
         ++written;
         if (status == nonestatus) {
             status = foundstatus;

@@ -110,8 +110,14 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                    const std::function<void(const progress&)>& onprogress) {
     runresult run;
     const auto began = clock::now();
-    const auto deadline = began + std::chrono::duration_cast<clock::duration>(
-                                      std::chrono::duration<double>(s.seconds));
+    // Seconds beyond what the clock can count from now (about 9.2e9 on a clock of
+    // nanoseconds) are no limit at all, never a deadline that has passed already.
+    const double countable =
+        std::chrono::duration<double>(clock::time_point::max() - began).count();
+    const auto deadline = s.seconds < countable / 2
+                              ? began + std::chrono::duration_cast<clock::duration>(
+                                            std::chrono::duration<double>(s.seconds))
+                              : clock::time_point::max();
     std::atomic<bool> halt = false;
     limits lim;
     lim.maxboards = s.maxboards;

@@ -39,8 +39,10 @@ int main(int argc, char* argv[]) {
     struct sigaction action {};
     action.sa_handler = oninterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // Ctrl+C, a closed terminal and a polite kill alike: the run stops and writes what it found.
+    for (const int stop : {SIGINT, SIGHUP, SIGTERM}) {
+        sigaction(stop, &action, nullptr);
+    }
     // A level file that grows past what the process may write fails as a write that is
     // reported, not as the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);
