@@ -1,7 +1,7 @@
 // zarpogen: candidate levels that pass the puzzle gates, made in rooms and judged by the
 // analysis of their whole graph.
 #include "command.h"
-#include "commandline.h"
+#include "written.h"
 
 #include <sched.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ unsigned processors() {
 
 int main(int argc, char* argv[]) {
     // With no standard output a level file would be opened in its place: say so before a run.
-    if (!search::hasstandardoutput("zarpogen", std::cerr)) {
+    if (!commandline::hasstandardoutput("zarpogen", std::cerr)) {
         return 2;
     }
     struct sigaction action {};
