@@ -1,5 +1,6 @@
 // Level files on disk: what reading yields, what writing stores, what the folder lists.
 #include "boards.h"
+#include "fulldisk.h"
 #include "levelfile.h"
 #include "levelwriter.h"
 #include "testfolder.h"
@@ -352,6 +353,24 @@ private slots:
         }
         QVERIFY(levelfile::writelevel("levels/y.dat", sample, levelfile::existing::keep).ok);
         QCOMPARE(read(QStringLiteral("levels/y.dat")), sample);
+    }
+
+    // The generator's write, which keeps what is there, on a real full disk: it fails with
+    // the reason, leaves nothing behind, and writes once there is room.
+    void awritethatkeepsonafulldiskleavesnothing() {
+        testfolder folder;
+        fulldisk disk(folder.path(QStringLiteral("levels")));
+        if (!disk.whynot().isEmpty()) {
+            QSKIP(qPrintable(disk.whynot()));
+        }
+        QVERIFY(disk.fill());
+        const auto w = levelfile::writelevel("levels/x.dat", sample, levelfile::existing::keep);
+        QVERIFY(!w.ok);
+        QCOMPARE(w.error, std::string("No space left on device"));
+        QCOMPARE(everyentry(folder), QStringList{fulldisk::fillername});
+        disk.makeroom();
+        QVERIFY(levelfile::writelevel("levels/x.dat", sample, levelfile::existing::keep).ok);
+        QCOMPARE(read(QStringLiteral("levels/x.dat")), sample);
     }
 
     // A save killed at the wrong moment leaves its hidden file: the next save of that name
