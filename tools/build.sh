@@ -3,10 +3,9 @@
 #   tools/build.sh PRESET [-DNAME=VALUE...] [TARGET...]
 # (build, build-sanitize, build-fuzz, build-release or build-run), all its targets or those
 # named. A folder configured already is configured again only when -D options are given or the
-# presets changed since; otherwise the build itself re-runs CMake where a CMakeLists.txt
-# changed. What CMake and the compiler say goes to FOLDER/build.log. On standard error a
-# terminal sees the progress on one line, anything else a line at the start and one at the
-# end; when the build fails the whole log follows, and the script fails.
+# presets changed since. What CMake and the compiler say goes to FOLDER/build.log. On standard
+# error a terminal sees the progress on one line, anything else a line at the start and one at
+# the end; when the build fails the whole log follows, and the script fails.
 set -euo pipefail
 folder=$1
 shift
@@ -43,9 +42,11 @@ else
     progress() { cat >/dev/null; }
 fi
 
+# A folder whose configuration went through to its build files, and is newer than the presets,
+# needs none again: the build re-runs CMake itself where a CMakeLists.txt changed.
 configure() {
-    if [ ${#options[@]} -eq 0 ] && [ -f "$folder/CMakeCache.txt" ] &&
-        [ "$folder/CMakeCache.txt" -nt CMakePresets.json ]; then
+    if [ ${#options[@]} -eq 0 ] && [ "$folder/CMakeCache.txt" -nt CMakePresets.json ] &&
+        { [ -f "$folder/Makefile" ] || [ -f "$folder/build.ninja" ]; }; then
         return 0
     fi
     cmake --preset "$folder" "${options[@]}"
