@@ -1,6 +1,6 @@
 // zarposolve: the fewest clicks that win each level file, or a replay of clicks.
-#include "written.h"
 #include "solvecommand.h"
+#include "written.h"
 
 #include <unistd.h>
 
