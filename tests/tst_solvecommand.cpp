@@ -230,8 +230,8 @@ private slots:
         using namespace std::chrono_literals;
         std::ostringstream onterminal, inlog;
         {
-            search::terminalline shown(onterminal, true);
-            search::terminalline logged(inlog, false);
+            commandline::terminalline shown(onterminal, true);
+            commandline::terminalline logged(inlog, false);
             const auto later = std::chrono::steady_clock::now() + 1h; // past the line's start
             QVERIFY(shown.due(later));
             shown.show("100 boards");
@@ -245,7 +245,7 @@ private slots:
 
         std::ostringstream quick;
         {
-            search::terminalline quiet(quick, true, 1h);
+            commandline::terminalline quiet(quick, true, 1h);
             QVERIFY(!quiet.due(std::chrono::steady_clock::now() + 59min));
         }
         QCOMPARE(quick.str(), std::string()); // a run that ended before its line was due
