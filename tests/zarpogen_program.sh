@@ -29,12 +29,13 @@ run --par 7-3
 [ "$status" -eq 2 ] && [ ! -s out ] && grep -q '^usage: zarpogen ' err ||
     fail "a wrong --par: $status $(cat out err)"
 
-# The same seed and count: the same lines and the same files on one thread and on five.
+# The same seed and count: the same lines and the same files on one thread and on five, with
+# no time limit, so that a slow build under load judges every candidate on one thread too.
 mkdir one five
-run --theme s --candidates 384 --seed 5 --threads 1 --out one
+run --theme s --candidates 384 --seed 5 --threads 1 --seconds inf --out one
 [ "$status" -eq 0 ] || fail "a run on one thread: $status $(cat err)"
 mv out one.out
-run --theme s --candidates 384 --seed 5 --threads 5 --out five
+run --theme s --candidates 384 --seed 5 --threads 5 --seconds inf --out five
 [ "$status" -eq 0 ] || fail "a run on five threads: $status $(cat err)"
 cmp -s one.out out || fail "five threads printed other lines than one: $(diff one.out out)"
 diff -r one five >/dev/null || fail "five threads wrote other files than one"
@@ -47,7 +48,7 @@ done
 # A second run of the same seed into the same folder replaces nothing: each level goes under
 # the next free name, and its line says so.
 cp -R one before
-run --theme s --candidates 384 --seed 5 --threads 3 --out one
+run --theme s --candidates 384 --seed 5 --threads 3 --seconds inf --out one
 [ "$status" -eq 0 ] || fail "a second run into the same folder: $status $(cat err)"
 for f in before/*; do
     name=${f#before/}
