@@ -312,8 +312,12 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.boards = long(s->graph.size());
         return out;
     }
+    out.room = roomof(level);
     out.par = s->graph.par();
     out.win = s->graph.win();
+    if (out.par) {
+        out.onwin = figuresofwin(level, out.win);
+    }
     out.boards = long(s->graph.size());
     out.complete = end == boardgraph::ending::complete;
     out.what = out.par ? kind::solved : out.complete ? kind::unsolvable : kind::gaveup;
@@ -330,6 +334,9 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.traps = s->traps(out.win);
         out.random3 = s->randomwin(3 * *out.par, false);
         out.random10 = s->randomwin(10 * *out.par, true);
+    }
+    if (out.par && opts.walled) {
+        out.walled = walledcount(level, out.onwin->touched, opts);
     }
     if (opts.deadwood) {
         out.deadwood = out.par ? s->deadwood(s->clicks.start(), *out.par, opts, *this)
@@ -382,6 +389,30 @@ probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
     } else {
         out.what = end == boardgraph::ending::complete ? probe::kind::nowin : probe::kind::gaveup;
     }
+    return out;
+}
+
+walledfigures analyser::walledcount(std::string_view level, const cellset& used,
+                                    const options& opts) {
+    const walling w = walledoff(level, used);
+    walledfigures out;
+    out.cells = w.cells;
+    out.rectangles = w.rectangles;
+    if (w.cells == 0 && s->complete) {
+        out.boards = long(s->graph.size());
+        out.complete = true;
+        out.par = s->graph.par();
+        return out;
+    }
+    s->probeclicks.setlevel(w.level);
+    graphoptions g;
+    g.maxboards = opts.maxboards;
+    g.edges = false;
+    g.cancel = opts.cancel;
+    const boardgraph::ending end = s->probegraph.build(s->probeclicks, g);
+    out.boards = long(s->probegraph.size());
+    out.complete = end == boardgraph::ending::complete;
+    out.par = s->probegraph.par();
     return out;
 }
 

@@ -51,6 +51,9 @@ struct failure {
 struct gateoptions {
     long maxboards = options{}.maxboards;
     bool set = true; // also the gates of the set as a whole
+    // Also the gates of the room and of what the win does (wingates.h), walledboards for a
+    // showpiece in place of its boards.
+    bool roomandwin = true;
 };
 
 // Every gate each level and the set fail, level by level in order, then the set's.

@@ -2,8 +2,12 @@
 
 namespace rules {
 
-playresult play(std::string& board, std::int16_t index, flight& shot,
-                std::vector<std::int16_t>& changed) {
+namespace {
+
+// enter(cell) is told of each cell the shot enters, before its tile acts.
+template <class entering>
+playresult playthrough(std::string& board, std::int16_t index, flight& shot,
+                       std::vector<std::int16_t>& changed, entering enter) {
     playresult result;
     const clickresult click = rules::click(board, index);
     switch (click.action) {
@@ -25,6 +29,7 @@ playresult play(std::string& board, std::int16_t index, flight& shot,
         ++result.cells;
         const std::int16_t p = shot.shotpos;
         const std::uint8_t d = shot.shotdir;
+        enter(p);
         const hitresult hit = shot.hit(board);
         if (hit.changed) {
             changed.push_back(p);
@@ -44,6 +49,20 @@ playresult play(std::string& board, std::int16_t index, flight& shot,
     }
     result.shotpos = shot.shotpos;
     return result;
+}
+
+} // namespace
+
+playresult play(std::string& board, std::int16_t index, flight& shot,
+                std::vector<std::int16_t>& changed) {
+    return playthrough(board, index, shot, changed, [](std::int16_t) {});
+}
+
+playresult play(std::string& board, std::int16_t index, flight& shot,
+                std::vector<std::int16_t>& changed, std::vector<entry>& entered) {
+    return playthrough(board, index, shot, changed, [&](std::int16_t cell) {
+        entered.push_back({cell, tiles::codeat(board, cell).value_or('\0')});
+    });
 }
 
 } // namespace rules

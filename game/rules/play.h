@@ -29,4 +29,16 @@ struct playresult {
 playresult play(std::string& board, std::int16_t index, flight& shot,
                 std::vector<std::int16_t>& changed);
 
+// A cell a shot entered, and the code it held as the shot came in ('\0' past the end of a
+// short board).
+struct entry {
+    std::int16_t cell;
+    char code;
+};
+
+// The same click, and every cell its shot entered appended to entered, in order: for the
+// figures that follow a win's shots. Play itself stays as lean as the search needs it.
+playresult play(std::string& board, std::int16_t index, flight& shot,
+                std::vector<std::int16_t>& changed, std::vector<entry>& entered);
+
 } // namespace rules
