@@ -284,6 +284,35 @@ private slots:
         QCOMPARE(shippedsetfaults(QStringLiteral(ZARPO_SOURCE_DIR "/levels")), QStringList());
     }
 
+    // The README's table of levels shows each level's number, title, kind and par as
+    // levelset.tsv has them, in its order, and no other level.
+    void thereadmeshowsthelevelsofthetable() {
+        QFile readme(QStringLiteral(ZARPO_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const qsizetype from = text.indexOf(QStringLiteral("\n## Levels\n"));
+        QVERIFY(from >= 0);
+        const QString section =
+            text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
+        static const QRegularExpression line(
+            QStringLiteral(R"(^\| *(\d+) *\| *([^|]*?) *\| *(\w+) *\| *(\d+) *\|)"),
+            QRegularExpression::MultilineOption);
+        QStringList shown;
+        for (auto found = line.globalMatch(section); found.hasNext();) {
+            const QRegularExpressionMatch row = found.next();
+            shown << QStringList{row.captured(1), row.captured(2), row.captured(3), row.captured(4)}
+                         .join(u'|');
+        }
+        QStringList table;
+        int number = 0;
+        for (const levelset::level& row : shippedrows()) {
+            table << QStringList{QString::number(++number), QString::fromStdString(row.title),
+                                 qname(levelset::kindname(row.kind)), QString::number(row.par)}
+                         .join(u'|');
+        }
+        QCOMPARE(shown, table);
+    }
+
     // The install copies the levels whose names it reads from the table's file.
     void theinstallshipsthelevelsofthetable() {
         QStringList rows;
