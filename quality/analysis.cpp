@@ -341,10 +341,10 @@ figures analyser::analyse(std::string_view level, const options& opts) {
     if (opts.deadwood) {
         out.deadwood = out.par ? s->deadwood(s->clicks.start(), *out.par, opts, *this)
                                : std::vector<std::int16_t>{};
-        if (opts.cancel && opts.cancel->load()) {
-            out = figures{};
-            out.what = kind::cancelled;
-        }
+    }
+    if ((opts.deadwood || opts.walled) && opts.cancel && opts.cancel->load()) {
+        out = figures{};
+        out.what = kind::cancelled;
     }
     return out;
 }

@@ -56,7 +56,8 @@ struct gateoptions {
     bool roomandwin = true;
 };
 
-// Every gate each level and the set fail, level by level in order, then the set's.
+// Every gate each level and the set fail, level by level in order, then the set's: its own,
+// then the levels that share an opening with more than one other.
 std::vector<failure> gates(std::span<const gatelevel> levels, analyser& analysis,
                            const gateoptions& = {});
 
