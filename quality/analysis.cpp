@@ -2,6 +2,7 @@
 
 #include "boardclick.h"
 #include "boardgraph.h"
+#include "rulebook.h"
 #include "splitmix64.h"
 #include "tiles.h"
 
@@ -61,12 +62,6 @@ int runsof(const std::vector<std::int16_t>& win) {
 }
 
 } // namespace
-
-bool ispiece(char code) {
-    namespace c = tiles::code;
-    return tiles::istilecode(code) && code != c::floor && code != c::wall && code != c::hrail &&
-           code != c::vrail && code != c::exit && code != c::exitopen;
-}
 
 struct analyser::state {
     boardclick clicks;
@@ -264,7 +259,7 @@ std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int 
                                                     const options& opts, analyser& self) {
     std::vector<std::int16_t> cells;
     for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
-        if (!ispiece(level[std::size_t(p)])) {
+        if (!rules::ispiecebutrailorexit(level[std::size_t(p)])) {
             continue;
         }
         bool same = true;

@@ -1,6 +1,6 @@
 #include "avoid.h"
 
-#include "play.h"
+#include "shotpath.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -15,10 +15,10 @@ avoiding winavoiding(std::string_view level, char code, int par, long maxboards)
     std::vector<std::string> layer{*seen.begin()}, next;
     rules::flight shot;
     std::vector<std::int16_t> changed;
-    std::vector<rules::entry> entered;
+    shotpath path;
     const auto meets = [&] {
-        return std::any_of(entered.begin(), entered.end(),
-                           [&](const rules::entry& e) { return e.code == code; });
+        return std::any_of(path.entered.begin(), path.entered.end(),
+                           [&](const shotpath::entry& e) { return e.code == code; });
     };
     for (int depth = 0; depth < par && !layer.empty(); ++depth) {
         next.clear();
@@ -29,8 +29,8 @@ avoiding winavoiding(std::string_view level, char code, int par, long maxboards)
                 }
                 std::string after = board;
                 changed.clear();
-                entered.clear();
-                const rules::playresult played = rules::play(after, cell, shot, changed, entered);
+                path.entered.clear();
+                const rules::playresult played = rules::play(after, cell, shot, changed, path);
                 if (meets() || played.what == rules::playresult::kind::badcode) {
                     continue;
                 }

@@ -2,36 +2,11 @@
 
 #include "boardpacking.h"
 #include "play.h"
-#include "tiles.h"
+#include "rulebook.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quality {
-
-namespace {
-
-constexpr auto codeset = [](std::initializer_list<char> codes) {
-    std::array<bool, 256> in{};
-    for (const char code : codes) {
-        in[static_cast<unsigned char>(code)] = true;
-    }
-    return in;
-};
-
-namespace c = tiles::code;
-const std::array<bool, 256> takesclicks =
-    codeset({c::cannonup, c::cannonright, c::cannondown, c::cannonleft, c::cannonrailu,
-             c::cannonraild, c::cannonrailr, c::cannonraill, c::hrail, c::vrail});
-const std::array<bool, 256> rails = codeset({c::hrail, c::vrail});
-const std::array<bool, 256> railcannons =
-    codeset({c::cannonrailu, c::cannonraild, c::cannonrailr, c::cannonraill});
-
-bool in(const std::array<bool, 256>& set, char code) {
-    return set[static_cast<unsigned char>(code)];
-}
-
-} // namespace
 
 struct boardclick::rulesstate {
     std::optional<search::boardpacking> lay;
@@ -82,11 +57,11 @@ void boardclick::load(const std::uint64_t* key) {
 boardclick::outcome boardclick::click(std::int16_t cell, std::uint64_t* child) {
     outcome result;
     const std::size_t at = std::size_t(cell);
-    if (!in(takesclicks, board[at])) {
+    if (!rules::takesclick(board[at])) {
         return result;
     }
     const search::boardpacking& lay = *rules->lay;
-    const bool rail = in(rails, board[at]);
+    const bool rail = rules::israil(board[at]);
     changed.clear();
     const rules::playresult move = rules::play(board, cell, rules->shot, changed);
     const bool won = move.what == rules::playresult::kind::won;
@@ -101,7 +76,7 @@ boardclick::outcome boardclick::click(std::int16_t cell, std::uint64_t* child) {
         if (board[p] == before[p]) {
             continue;
         }
-        if (rail && c != cell && in(railcannons, before[p])) {
+        if (rail && c != cell && rules::israilcannon(before[p])) {
             result.piece = c; // the rail cannon left this cell for the clicked one
         }
         // The layout should hold every change any click can make. One it has no room for

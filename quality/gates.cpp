@@ -2,6 +2,7 @@
 
 #include "avoid.h"
 #include "nearcopy.h"
+#include "rulebook.h"
 #include "tiles.h"
 #include "wingates.h"
 
@@ -346,7 +347,8 @@ private:
                 continue;
             }
             int on = 0;
-            bool useful = !ispiece(tile.code);
+            // Dead wood is looked for among some pieces only: the rest count as used.
+            bool useful = !rules::ispiecebutrailorexit(tile.code);
             for (std::size_t i = 0; i < levels.size(); ++i) {
                 const std::string_view level = levels[i].level;
                 if (level.size() < std::size_t(tiles::cellcount)) {

@@ -1,6 +1,6 @@
 #include "winfigures.h"
 
-#include "play.h"
+#include "shotpath.h"
 #include "tilequestions.h"
 
 #include <algorithm>
@@ -14,39 +14,42 @@ clickclass classof(std::string_view before, std::string_view after, bool railpul
     if (railpull) {
         return clickclass::railpull;
     }
+    using rules::action;
     bool flipped = false;
-    std::vector<std::size_t> rest; // the cells changed, less those changed on the way
+    std::vector<action> rest; // what befell the cells changed, less those changed on the way
     const std::size_t n = std::min(before.size(), after.size());
     for (std::size_t p = 0; p < n; ++p) {
-        const char was = before[p], is = after[p];
-        if (was == is || is::onepassclosed(was, is)) {
+        const char was = before[p], now = after[p];
+        if (was == now || is::closedontheway(was, now)) {
             continue;
         }
-        if (is::pathflipped(was, is)) {
+        if (is::flippedontheway(was, now)) {
             flipped = true;
             continue;
         }
-        rest.push_back(p);
+        rest.push_back(is::turned(was, now) ? action::turncannon : is::kindof(was));
     }
-    const auto any = [&](auto test) {
-        return std::any_of(rest.begin(), rest.end(), [&](std::size_t p) { return test(p); });
+    const auto any = [&](std::initializer_list<action> kinds) {
+        return std::any_of(rest.begin(), rest.end(), [&](action a) {
+            return std::find(kinds.begin(), kinds.end(), a) != kinds.end();
+        });
     };
-    if (any([&](std::size_t p) { return is::exitopened(before[p], after[p]); })) {
+    if (any({action::openexit})) {
         return clickclass::exitopened;
     }
-    if (any([&](std::size_t p) { return before[p] == tiles::code::slime; })) {
+    if (any({action::pushslime, action::wipeslime})) {
         return clickclass::slime;
     }
-    if (any([&](std::size_t p) { return is::mirror(before[p]); })) {
+    if (any({action::pushmirror, action::joinmirrors})) {
         return clickclass::mirror;
     }
-    if (any([&](std::size_t p) { return before[p] == tiles::code::box; })) {
+    if (any({action::pushbox})) {
         return clickclass::box;
     }
-    if (any([&](std::size_t p) { return is::breakable(before[p]); })) {
+    if (any({action::crackwall})) {
         return clickclass::cracked;
     }
-    if (rest.size() == 1 && is::fixedcannon(before[rest[0]]) && is::fixedcannon(after[rest[0]])) {
+    if (rest.size() == 1 && rest[0] == action::turncannon) {
         return clickclass::turned;
     }
     if (rest.empty() && flipped) {
@@ -59,11 +62,11 @@ bool turnonly(std::string_view before, std::string_view after) {
     int turned = 0;
     const std::size_t n = std::min(before.size(), after.size());
     for (std::size_t p = 0; p < n; ++p) {
-        const char was = before[p], is = after[p];
-        if (was == is || is::onepassclosed(was, is)) {
+        const char was = before[p], now = after[p];
+        if (was == now || is::closedontheway(was, now)) {
             continue;
         }
-        if (!is::fixedcannon(was) || !is::fixedcannon(is)) {
+        if (!is::turned(was, now)) {
             return false;
         }
         ++turned;
@@ -77,7 +80,7 @@ winfigures figuresofwin(std::string_view level, std::span<const std::int16_t> wi
     std::string before;
     rules::flight shot;
     std::vector<std::int16_t> changed;
-    std::vector<rules::entry> entered;
+    shotpath path;
     std::string letters, classes;
     std::vector<std::int16_t> named; // the cells of the opening, in order of first use
     int run = 0;
@@ -87,15 +90,15 @@ winfigures figuresofwin(std::string_view level, std::span<const std::int16_t> wi
         }
         before = board;
         changed.clear();
-        entered.clear();
-        const rules::playresult result = rules::play(board, click, shot, changed, entered);
+        path.entered.clear();
+        const rules::playresult result = rules::play(board, click, shot, changed, path);
         if (result.what == rules::playresult::kind::badcode) {
             break;
         }
         for (const std::int16_t p : changed) {
             out.touched.set(std::size_t(p));
         }
-        for (const rules::entry& e : entered) {
+        for (const shotpath::entry& e : path.entered) {
             out.touched.set(std::size_t(e.cell));
         }
         const bool only = turnonly(before, board);

@@ -42,10 +42,6 @@ struct plaingraph {
 
 constexpr int nowin = 1 << 30;
 
-bool israilcannon(char code) {
-    return code == 'k' || code == 'l' || code == 'm' || code == 'n';
-}
-
 plaingraph plainly(const std::string& level) {
     plaingraph g;
     std::unordered_map<std::string, int> number{{level, 0}};
@@ -69,8 +65,8 @@ plaingraph plainly(const std::string& level) {
                 continue;
             }
             for (std::int16_t p = 0; p < 400; ++p) {
-                if (m.railpull && israilcannon(board[std::size_t(p)]) &&
-                    !israilcannon(next[std::size_t(p)])) {
+                if (m.railpull && rules::israilcannon(board[std::size_t(p)]) &&
+                    !rules::israilcannon(next[std::size_t(p)])) {
                     m.piece = p;
                 }
             }
@@ -198,7 +194,7 @@ quality::figures plainfigures(const std::string& level) {
     f.random3 = plainchance(g, 0, 3 * par, false, known3);
     f.random10 = plainchance(g, 0, 10 * par, true, known10);
     for (std::int16_t p = 0; p < 400; ++p) {
-        if (!quality::ispiece(level[std::size_t(p)])) {
+        if (!rules::ispiecebutrailorexit(level[std::size_t(p)])) {
             continue;
         }
         std::string floor = level, wall = level;
