@@ -307,8 +307,12 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.boards = long(s->graph.size());
         return out;
     }
+    out.room = roomof(level);
     out.par = s->graph.par();
     out.win = s->graph.win();
+    if (out.par) {
+        out.onwin = figuresofwin(level, out.win);
+    }
     out.boards = long(s->graph.size());
     out.complete = end == boardgraph::ending::complete;
     out.what = out.par ? kind::solved : out.complete ? kind::unsolvable : kind::gaveup;
@@ -326,13 +330,16 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.random3 = s->randomwin(3 * *out.par, false);
         out.random10 = s->randomwin(10 * *out.par, true);
     }
+    if (out.par && opts.walled) {
+        out.walled = walledcount(level, out.onwin->touched, opts);
+    }
     if (opts.deadwood) {
         out.deadwood = out.par ? s->deadwood(s->clicks.start(), *out.par, opts, *this)
                                : std::vector<std::int16_t>{};
-        if (opts.cancel && opts.cancel->load()) {
-            out = figures{};
-            out.what = kind::cancelled;
-        }
+    }
+    if ((opts.deadwood || opts.walled) && opts.cancel && opts.cancel->load()) {
+        out = figures{};
+        out.what = kind::cancelled;
     }
     return out;
 }
@@ -377,6 +384,30 @@ probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
     } else {
         out.what = end == boardgraph::ending::complete ? probe::kind::nowin : probe::kind::gaveup;
     }
+    return out;
+}
+
+walledfigures analyser::walledcount(std::string_view level, const cellset& used,
+                                    const options& opts) {
+    const walling w = walledoff(level, used);
+    walledfigures out;
+    out.cells = w.cells;
+    out.rectangles = w.rectangles;
+    if (w.cells == 0 && s->complete) {
+        out.boards = long(s->graph.size());
+        out.complete = true;
+        out.par = s->graph.par();
+        return out;
+    }
+    s->probeclicks.setlevel(w.level);
+    graphoptions g;
+    g.maxboards = opts.maxboards;
+    g.edges = false;
+    g.cancel = opts.cancel;
+    const boardgraph::ending end = s->probegraph.build(s->probeclicks, g);
+    out.boards = long(s->probegraph.size());
+    out.complete = end == boardgraph::ending::complete;
+    out.par = s->probegraph.par();
     return out;
 }
 
