@@ -306,17 +306,17 @@ private slots:
         QCOMPARE(open.walled->boards, open.boards);
     }
 
-    // Level 35 lays the exit, the box and two cannons on level 13's cells: four of the six
-    // pieces of level 13, the smaller. Moved elsewhere on the board, its fixed cannons turned,
-    // it is the same near-copy.
+    // Level 35 lays the exit, the box and two cannons where level 13 has them, one row lower
+    // (each room is centred on its board): four of the six pieces of level 13, the smaller.
+    // Moved elsewhere on the board, its fixed cannons turned, it is the same near-copy.
     void nearcopiesunderthebestshift() {
         const std::string thirteen = shipped("LEVEL13.dat"), thirtyfive = shipped("LEVEL35.dat");
-        const quality::overlay inplace = quality::bestshift(thirtyfive, thirteen);
-        QCOMPARE(inplace.shared, 4);
-        QCOMPARE(inplace.smaller, 6);
-        QCOMPARE(inplace.rows, 0);
-        QCOMPARE(inplace.columns, 0);
-        QVERIFY(quality::nearcopies(inplace));
+        const quality::overlay rowlower = quality::bestshift(thirtyfive, thirteen);
+        QCOMPARE(rowlower.shared, 4);
+        QCOMPARE(rowlower.smaller, 6);
+        QCOMPARE(rowlower.rows, -1);
+        QCOMPARE(rowlower.columns, 0);
+        QVERIFY(quality::nearcopies(rowlower));
 
         // Thirteen's room, three rows up and two columns right, its cannons turned a quarter.
         std::string moved(400, '0');
@@ -331,7 +331,7 @@ private slots:
         }
         const quality::overlay shifted = quality::bestshift(thirtyfive, moved);
         QCOMPARE(shifted.shared, 4);
-        QCOMPARE(shifted.rows, -3);
+        QCOMPARE(shifted.rows, -4);
         QCOMPARE(shifted.columns, 2);
         QVERIFY(quality::nearcopies(shifted));
 
