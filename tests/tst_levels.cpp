@@ -89,7 +89,6 @@ const std::vector<knownfailure>& knownfailures() {
         {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 55, 56, 59, 60}},
         {"density", {33, 40, 48, 55, 56, 59, 60}},
         {"walledboards", {55, 59}},
-        {"near-copy", {35}},
         // A wall no shot meets, and the mirror a pushed partner joins without a shot
         // entering it.
         {"teaches", {1, 10}},
