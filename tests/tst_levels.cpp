@@ -83,8 +83,8 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {41, 46, 47, 48, 49, 50, 51, 54, 58}},
-        {"turnrun", {41, 45, 46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
+        {"turnshare", {46, 47, 48, 49, 50, 51, 54, 58}},
+        {"turnrun", {45, 46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
         {"opening", {30, 46, 49, 51, 54}},
         {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 55, 56, 59, 60}},
         {"density", {33, 40, 48, 55, 56, 59, 60}},
