@@ -83,13 +83,12 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {32, 41, 46, 47, 48, 49, 50, 51, 54, 58}},
-        {"turnrun", {32, 41, 46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
-        {"opening", {32, 46, 49, 51, 54}},
+        {"turnshare", {46, 47, 48, 49, 50, 51, 54, 58}},
+        {"turnrun", {46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
+        {"opening", {46, 49, 51, 54}},
         {"emptyrect", {54, 55, 56, 59, 60}},
         {"density", {48, 55, 56, 59, 60}},
         {"walledboards", {55, 59}},
-        {"near-copy", {35}},
     };
     return known;
 }
