@@ -23,6 +23,16 @@ namespace quality {
 // Families of wins are counted up to this many.
 inline constexpr long familycap = 10'000;
 
+// What an analysis is doing, in the order it does it.
+enum class analysisphase : std::uint8_t {
+    boards,     // finding every board: the search, gone on past its win
+    moves,      // finding the moves of every board
+    deadboards, // finding the boards from which no win can be reached
+    wins,       // counting the wins in par clicks
+    randomwins, // the chances of a random player
+    deadwood,   // re-solving the level without each piece
+};
+
 struct options {
     long maxboards = search::options{}.maxboards; // boards of the graph, and of each re-solve
     // Dead wood re-solves the level twice for every piece: by far the dearest figure.
@@ -31,6 +41,10 @@ struct options {
     std::function<void(const search::progress&)> onprogress;
     // Set by another thread: the analysis stops as soon as it sees it.
     const std::atomic<bool>* cancel = nullptr;
+    // Called from the thread that analyses as each phase begins.
+    std::function<void(analysisphase)> onphase;
+    // The same, once, as soon as the search has found a shortest win, before the figures.
+    std::function<void(const search::result&)> onwin;
 };
 
 struct figures {

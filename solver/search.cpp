@@ -1,8 +1,8 @@
 #include "search.h"
 
+#include "boardclicker.h"
 #include "boardpacking.h"
-#include "boardtable.h"
-#include "play.h"
+#include "boardstore.h"
 #include "threadpool.h"
 #include "tiles.h"
 
@@ -15,77 +15,7 @@ namespace search {
 
 namespace {
 
-constexpr std::uint32_t noparent = 0xffffffff;
-
-// Every board seen, in the order found, so that a layer of the search is a run of
-// consecutive boards; each with the board it was reached from and the click that did it.
-class boardstore {
-public:
-    explicit boardstore(unsigned words) : w(words), table(12) {}
-
-    std::size_t size() const { return parents.size(); }
-    const std::uint64_t* key(std::size_t board) const { return keys.data() + board * w; }
-    std::uint32_t parent(std::size_t board) const { return parents[board]; }
-    std::int16_t click(std::size_t board) const { return clicks[board]; }
-
-    bool contains(std::uint64_t hash, const std::uint64_t* k) const {
-        return table.taken(find(hash, k));
-    }
-
-    // A lookup waits for memory far more than it computes: these start loading what a
-    // lookup of the hash will read, first its slot, then the board that slot names.
-    void prefetchslot(std::uint64_t hash) const { __builtin_prefetch(table.homeslot(hash)); }
-    void prefetchboard(std::uint64_t hash) const {
-        if (const std::uint64_t slot = *table.homeslot(hash); slot != 0) {
-            __builtin_prefetch(key(boardtable::board(slot)));
-        }
-    }
-
-    // Adds the board unless it was seen before; whether it was added.
-    bool insert(std::uint64_t hash, const std::uint64_t* k, std::uint32_t from,
-                std::int16_t byclick) {
-        std::size_t at = find(hash, k);
-        if (table.taken(at)) {
-            return false;
-        }
-        if (table.crowded(size() + 1)) {
-            table.grow();
-            at = find(hash, k);
-        }
-        table.put(at, hash, size());
-        keys.insert(keys.end(), k, k + w);
-        parents.push_back(from);
-        clicks.push_back(byclick);
-        return true;
-    }
-
-    std::size_t bytes() const {
-        return keys.capacity() * sizeof(std::uint64_t) +
-               parents.capacity() * sizeof(std::uint32_t) +
-               clicks.capacity() * sizeof(std::int16_t) + table.bytes();
-    }
-
-private:
-    std::size_t find(std::uint64_t hash, const std::uint64_t* k) const {
-        return table.find(hash, [&](std::uint32_t board) { return same(k, key(board)); });
-    }
-
-    // Most boards take a word or two: a loop beats a call to memcmp.
-    bool same(const std::uint64_t* a, const std::uint64_t* b) const {
-        for (unsigned i = 0; i < w; ++i) {
-            if (a[i] != b[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    unsigned w;
-    boardtable table;
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint32_t> parents;
-    std::vector<std::int16_t> clicks;
-};
+constexpr std::uint32_t noparent = boardstore::noparent;
 
 struct win {
     std::uint32_t from;
@@ -118,67 +48,46 @@ public:
     std::optional<unforeseenchange> unforeseen; // or the first change the layout has no room for
     std::size_t expanded = 0;
 
-    // collect: whether to keep new boards, or only look for a win.
-    void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect,
+    // collect: whether to keep new boards, or only look for a win. whole: whether to go on
+    // past a win.
+    void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect, bool whole,
                 const std::atomic<bool>* cancel) {
         boards.clear();
         keys.clear();
         won.reset();
         unforeseen.reset();
         expanded = 0;
-        if (before.empty()) {
+        if (!clicker) {
             // Made on the thread that uses them, with room to spare at the end.
-            before.reserve(512);
-            before = lay.start();
-            board.reserve(512);
-            board = lay.start();
+            clicker.emplace(lay);
             child.resize(lay.words() + 8);
-            changed.reserve(64);
         }
         const unsigned words = lay.words();
         for (std::size_t b = from; b < to; ++b) {
             if (cancel && cancel->load(std::memory_order_relaxed)) {
                 return;
             }
-            const std::uint64_t* key = seen.key(b);
-            lay.decode(key, before);
-            board = before;
-            const std::uint64_t hash = lay.hash(before);
+            clicker->load(seen.key(b));
             for (const std::int16_t cell : lay.clickable()) {
-                if (!rules::takesclick(board[std::size_t(cell)])) {
-                    continue;
-                }
-                changed.clear();
-                const rules::playresult move = rules::play(board, cell, shot, changed);
-                if (move.what == rules::playresult::kind::won) {
-                    won = win{std::uint32_t(b), cell};
-                    return;
-                }
-                // The level was checked to hold tile codes only, and the rules write
-                // nothing else, so no shot meets a bad code. Each cell changed goes into
-                // the new board and back to its old code at once.
-                std::uint64_t childhash = hash;
-                std::copy(key, key + words, child.begin());
-                bool moved = false;
-                for (const std::int16_t c : changed) {
-                    const std::size_t at = std::size_t(c);
-                    if (board[at] == before[at]) {
-                        continue;
+                using kind = boardclicker::outcome::kind;
+                const boardclicker::outcome move = clicker->click(cell, child.data());
+                if (move.what == kind::moved) {
+                    if (collect) {
+                        boards.push_back({move.hash, std::uint32_t(b), cell});
+                        keys.insert(keys.end(), child.begin(), child.begin() + words);
                     }
-                    // The layout should hold every change any click can make. One it has no
-                    // room for would make a wrong board: the search must stop instead.
-                    if (!lay.set(child.data(), c, board[at])) {
-                        unforeseen = unforeseenchange{c, board[at]};
-                        board = before;
+                } else if (move.what == kind::won) {
+                    if (!won) {
+                        won = win{std::uint32_t(b), cell};
+                    }
+                    if (!whole) {
                         return;
                     }
-                    childhash ^= lay.zobrist(c, before[at]) ^ lay.zobrist(c, board[at]);
-                    moved = true;
-                    board[at] = before[at];
-                }
-                if (moved && collect) {
-                    boards.push_back({childhash, std::uint32_t(b), cell});
-                    keys.insert(keys.end(), child.begin(), child.begin() + words);
+                } else if (move.what == kind::unforeseen) {
+                    // The layout should hold every change any click can make. One it has no
+                    // room for would make a wrong board: the search must stop instead.
+                    unforeseen = unforeseenchange{move.cell, move.code};
+                    return;
                 }
             }
             ++expanded;
@@ -217,11 +126,8 @@ private:
     }
 
     const boardpacking& lay;
-    std::string before; // the board being expanded
-    std::string board;  // the same, clicked, then put back
+    std::optional<boardclicker> clicker;
     std::vector<std::uint64_t> child;
-    std::vector<std::int16_t> changed;
-    rules::flight shot;
 };
 
 // Boards expanded between two calls of onprogress, and between two merges into the store.
@@ -242,9 +148,19 @@ result solve(std::string_view level, const options& opts) {
     return solve(boardpacking(level), opts);
 }
 
-result solve(const boardpacking& lay, const options& opts) {
+namespace {
+
+// The breadth-first search itself, into a store of the caller's. whole: go on past the first
+// win until every board within the limit is seen. layers, when given, gets the first board of
+// each layer and one past the last. complete: whether every board within reach was seen.
+result run(const boardpacking& lay, const options& opts, bool whole, boardstore& seen,
+           std::vector<std::size_t>* layers, bool& complete) {
     result res;
-    boardstore seen(lay.words());
+    complete = false;
+    seen = boardstore(lay.words());
+    if (layers) {
+        layers->clear();
+    }
     {
         std::vector<std::uint64_t> start(lay.words());
         lay.encode(lay.start(), start.data());
@@ -258,6 +174,7 @@ result solve(const boardpacking& lay, const options& opts) {
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, mostboards));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
+    std::optional<win> firstwin; // whole: the first win found, the one a search stops at
     std::size_t layerbegin = 0;
     std::size_t layerend = 1;
     int depth = 0;
@@ -266,15 +183,31 @@ result solve(const boardpacking& lay, const options& opts) {
         res.boards = long(seen.size());
         res.bytes = long(seen.bytes());
         res.depth = depth;
+        if (firstwin && (what == result::kind::solved || what == result::kind::gaveup)) {
+            res.clicks = seen.path(firstwin->from);
+            res.clicks.push_back(firstwin->click);
+            res.what = result::kind::solved;
+            res.depth = int(res.clicks.size());
+        }
+        if (layers && what != result::kind::cancelled && what != result::kind::unforeseen) {
+            layers->push_back(seen.size());
+        }
         return res;
     };
-    while (layerbegin < layerend) {
+    while (layerbegin < layerend && (opts.maxdepth < 0 || depth < opts.maxdepth)) {
+        if (layers) {
+            layers->push_back(layerbegin);
+        }
+        // Children beyond the depth asked for are neither kept nor counted.
+        const bool deepest = opts.maxdepth >= 0 && depth + 1 >= opts.maxdepth;
         for (std::size_t from = layerbegin; from < layerend; from += batch) {
             const std::size_t to = std::min(from + batch, layerend);
             const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
+            const bool collect = !full && !deepest;
             const auto share = [&](std::size_t k) {
                 workers[k].expand(seen, from + (to - from) * k / shares,
-                                  from + (to - from) * (k + 1) / shares, !full, opts.cancel);
+                                  from + (to - from) * (k + 1) / shares, collect, whole,
+                                  opts.cancel);
             };
             if (shares == 1) {
                 share(0);
@@ -296,20 +229,23 @@ result solve(const boardpacking& lay, const options& opts) {
                 if (const auto& unforeseen = workers[k].unforeseen) {
                     res.unforeseencell = unforeseen->cell;
                     res.unforeseencode = unforeseen->code;
+                    firstwin.reset();
                     return finish(result::kind::unforeseen);
                 }
-                if (const auto& won = workers[k].won) {
-                    res.clicks.push_back(won->click);
-                    for (std::uint32_t b = won->from; seen.parent(b) != noparent;
-                         b = seen.parent(b)) {
-                        res.clicks.push_back(seen.click(b));
+                if (const auto& won = workers[k].won; won && !firstwin) {
+                    firstwin = won;
+                    if (!whole) {
+                        return finish(result::kind::solved);
                     }
-                    std::reverse(res.clicks.begin(), res.clicks.end());
-                    res.what = result::kind::solved;
-                    res.boards = long(seen.size());
-                    res.bytes = long(seen.bytes());
-                    res.depth = int(res.clicks.size());
-                    return res;
+                    if (opts.onwin) {
+                        result found;
+                        found.what = result::kind::solved;
+                        found.clicks = seen.path(won->from);
+                        found.clicks.push_back(won->click);
+                        found.depth = int(found.clicks.size());
+                        found.boards = long(seen.size());
+                        opts.onwin(found);
+                    }
                 }
             }
             const unsigned words = lay.words();
@@ -341,7 +277,20 @@ result solve(const boardpacking& lay, const options& opts) {
         ++depth;
     }
     --depth; // the last layer expanded was the one before the empty one
-    return finish(result::kind::unsolvable);
+    complete = true;
+    return finish(firstwin ? result::kind::solved : result::kind::unsolvable);
+}
+
+} // namespace
+
+result solve(const boardpacking& lay, const options& opts) {
+    boardstore seen;
+    bool complete = false;
+    return run(lay, opts, false, seen, nullptr, complete);
+}
+
+void explore(const boardpacking& lay, const options& opts, graph& into) {
+    into.found = run(lay, opts, true, into.boards, &into.layers, into.complete);
 }
 
 } // namespace search

@@ -3,6 +3,8 @@
 // Check and the game's hints link it.
 #pragma once
 
+#include "boardstore.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -13,6 +15,7 @@
 namespace search {
 
 class boardpacking;
+struct result;
 
 struct progress {
     long boards = 0; // boards seen so far
@@ -29,6 +32,12 @@ struct options {
     std::function<void(const progress&)> onprogress;
     // Set by another thread: the search stops as soon as it sees it.
     const std::atomic<bool>* cancel = nullptr;
+    // Boards this many clicks from the start are neither kept nor clicked: only the wins
+    // within that many clicks are looked for. -1: no bound.
+    int maxdepth = -1;
+    // explore: called from the thread that called it when the first shortest win is found,
+    // before the rest of the graph is seen.
+    std::function<void(const result&)> onwin;
 };
 
 struct result {
@@ -62,5 +71,19 @@ result solve(std::string_view level, const options& = {});
 // trusts the layout to hold every change a click can make; a change it has no room for ends
 // the search with unforeseen rather than with a wrong answer.
 result solve(const boardpacking& lay, const options& = {});
+
+// Every board a level reaches within the limit, for the figures of its whole graph.
+struct graph {
+    boardstore boards;               // in the order found, layer after layer
+    std::vector<std::size_t> layers; // the first board of each layer, and one past the last
+    // solved: the first shortest win, the one solve finds, with the boards of the whole
+    // graph; otherwise as solve says.
+    result found;
+    bool complete = false; // every board the level can reach was seen
+};
+
+// The search of solve gone on past the first win until every board is seen or the limit is
+// reached. into's memory is given back first.
+void explore(const boardpacking& lay, const options& opts, graph& into);
 
 } // namespace search
