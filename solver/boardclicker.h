@@ -55,21 +55,20 @@ public:
     }
 
     // Clicks cell on the loaded board and writes the board it leads to into child (words()
-    // of the layout); the loaded board is the same afterwards.
-    outcome click(std::int16_t cell, std::uint64_t* child) {
+    // of the layout); the loaded board is the same afterwards. pieces: whether to tell
+    // what was clicked, which the search has no need of.
+    template <bool pieces = true> outcome click(std::int16_t cell, std::uint64_t* child) {
         outcome result;
         const std::size_t at = std::size_t(cell);
         if (!rules::takesclick(board[at])) {
             return result;
         }
-        const bool rail = rules::israil(board[at]);
+        const bool rail = pieces && rules::israil(board[at]);
         changed.clear();
         const rules::playresult move = rules::play(board, cell, shot, changed);
         result.piece = cell;
         if (move.what == rules::playresult::kind::won) {
-            for (const std::int16_t c : changed) {
-                board[std::size_t(c)] = before[std::size_t(c)];
-            }
+            board = before;
             result.what = outcome::kind::won;
             return result;
         }
@@ -84,7 +83,7 @@ public:
             if (board[p] == before[p]) {
                 continue;
             }
-            if (rail && c != cell && israilcannon(before[p])) {
+            if (pieces && rail && c != cell && israilcannon(before[p])) {
                 result.piece = c; // the rail cannon left this cell for the clicked one
             }
             if (!lay.set(child, c, board[p])) {

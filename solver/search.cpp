@@ -70,7 +70,7 @@ public:
             clicker->load(seen.key(b));
             for (const std::int16_t cell : lay.clickable()) {
                 using kind = boardclicker::outcome::kind;
-                const boardclicker::outcome move = clicker->click(cell, child.data());
+                const boardclicker::outcome move = clicker->click<false>(cell, child.data());
                 if (move.what == kind::moved) {
                     if (collect) {
                         boards.push_back({move.hash, std::uint32_t(b), cell});
