@@ -308,6 +308,9 @@ std::optional<double> analyser::state::randomwin(int budget, bool piecefirst, co
     std::vector<double> nextchance(chance.size(), 0);
     std::size_t visits = 0;
     for (int left = 1; left <= budget; ++left) {
+        if (cancelled(opts)) {
+            return std::nullopt;
+        }
         const std::uint32_t most = std::uint32_t(budget - left);
         for (const near& at : list) {
             if (at.depth > most) {
