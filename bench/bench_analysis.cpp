@@ -1,14 +1,20 @@
 // The analysis of a level: the time to analyse every level in levels/, with the figures of
-// each and the gates it fails; and how many analyses a thread makes in a second on graphs of
-// a few thousand to some ten thousand boards, as a level generator makes them.
+// each and the gates it fails; the search and the analysis side by side on levels of a
+// million boards and more, their time and their peak memory; and how many analyses a thread
+// makes in a second on graphs of a few thousand to some ten thousand boards, as a level
+// generator makes them.
 #include "analysis.h"
 #include "figures.h"
 #include "gates.h"
 #include "levelfile.h"
 #include "levelpars.h"
+#include "search.h"
 #include "tiles.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -78,9 +84,107 @@ throughput analysespersecond(const std::string& level, bool deadwood, unsigned t
     return {rate(1), rate(threads)};
 }
 
+// Ten fixed cannons facing up, no exit: the 4^10 boards of bench_search's cannon field.
+std::string cannonfield() {
+    std::string level(tiles::cellcount, '0');
+    for (const int row : {2, 5}) {
+        for (const int column : {2, 5, 8, 11, 14}) {
+            level[std::size_t(tiles::cellat(row, column))] = '2';
+        }
+    }
+    return level;
+}
+
+// Five full rails of rail cannons and a short one, and a closed exit: 3,779,136 boards, none
+// of them won.
+std::string railyard() {
+    std::vector<std::string> rows{std::string(20, '1')};
+    for (const int n : {18, 18, 18, 18, 18, 2}) {
+        rows.push_back("1l" + std::string(std::size_t(n - 1), 'i') +
+                       std::string(std::size_t(18 - n), '1') + "1");
+        rows.push_back("1" + std::string(18, '0') + "1");
+    }
+    for (int k = 0; k < 3; ++k) {
+        rows.push_back(std::string(20, '1'));
+        rows.push_back("1" + std::string(18, '0') + "1");
+    }
+    rows.resize(18);
+    rows.push_back(std::string(20, '1'));
+    rows.push_back(std::string(9, '1') + "6" + std::string(10, '1'));
+    std::string level;
+    for (const std::string& row : rows) {
+        level += row;
+    }
+    return level;
+}
+
+struct cost {
+    double seconds = 0;
+    double megabytes = 0; // the peak of the process's resident memory
+    long boards = 0;
+};
+
+// Runs work in a child process of its own, so that its peak memory is its own.
+cost inachild(const std::function<long()>& work) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const auto start = std::chrono::steady_clock::now();
+        cost c;
+        c.boards = work();
+        c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        c.megabytes = double(used.ru_maxrss) / 1024;
+        const bool sent = write(ends[1], &c, sizeof c) == ssize_t(sizeof c);
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    cost c;
+    const bool got = child > 0 && read(ends[0], &c, sizeof c) == ssize_t(sizeof c);
+    close(ends[0]);
+    int status = 0;
+    if (child > 0) {
+        waitpid(child, &status, 0);
+    }
+    return got ? c : cost{};
+}
+
+// zarposolve and zarposolve --stats on one level, one after the other: the analysis's time
+// and peak memory over the search's.
+void sidebyside(const std::string& name, const std::string& level) {
+    const cost solved = inachild([&] { return search::solve(level).boards; });
+    const cost analysed = inachild([&] { return quality::analyse(level).boards; });
+    const std::string each = " s, the search " + shownumber(solved.seconds, 2) + " s; " +
+                             std::to_string(analysed.boards) + " boards";
+    figure(name + ": the analysis's time over the search's", analysed.seconds / solved.seconds,
+           "times", atmost(4), "the analysis " + shownumber(analysed.seconds, 2) + each, 2);
+    figure(name + ": the analysis's peak memory over the search's",
+           analysed.megabytes / solved.megabytes, "times", atmost(4),
+           "the analysis " + shownumber(analysed.megabytes, 0) + " MB, the search " +
+               shownumber(solved.megabytes, 0) + " MB",
+           2);
+}
+
 } // namespace
 
 int main() {
+    // First, while this process is small: each child starts with its memory.
+    sidebyside("the cannon field", cannonfield());
+    sidebyside("five rails and a short one", railyard());
+    {
+        // Every board winnable: the analysis finds the moves of each, the search stops early.
+        const cost analysed = inachild([] { return quality::analyse(cannonroom(10)).boards; });
+        std::printf("a room of ten cannons, every board winnable: the analysis %s s, %s MB at its "
+                    "peak, %ld boards\n",
+                    shownumber(analysed.seconds, 2).c_str(),
+                    shownumber(analysed.megabytes, 0).c_str(), analysed.boards);
+    }
+
     const std::string folder = ZARPO_SOURCE_DIR "/levels/";
     std::vector<std::string> texts;
     for (const levelpar& row : levelpars) {
@@ -131,9 +235,8 @@ int main() {
                                 : std::string(levelpars[std::size_t(x.level)].file).c_str(),
                     x.gate.c_str(), x.why.c_str());
     }
-    // Under a second for the first score of levels, under two for sixty.
-    figure("shipped levels, all analysed, median of 3", median(all), "ms",
-           atmost(texts.size() <= 21 ? 1000 : 2000), std::to_string(texts.size()) + " levels", 0);
+    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
+           std::to_string(texts.size()) + " levels", 0);
 
     // The cores this process may run on, which may be fewer than the machine has.
     cpu_set_t cores;
