@@ -60,6 +60,7 @@ struct throughput {
 throughput analysespersecond(const std::string& level, bool deadwood, unsigned threads) {
     quality::options opts;
     opts.deadwood = deadwood;
+    opts.threads = 1; // the threads are the analysers
     const auto rate = [&](unsigned n) {
         constexpr double seconds = 0.5;
         std::atomic<long> done{0};

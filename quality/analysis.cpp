@@ -347,7 +347,8 @@ std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int 
         for (const char instead : {tiles::code::floor, tiles::code::wall}) {
             changed.assign(level.substr(0, tiles::cellcount));
             changed[std::size_t(p)] = instead;
-            const probe found = self.fewestclicks(changed, par, opts.maxboards, opts.cancel);
+            const probe found =
+                self.fewestclicks(changed, par, opts.maxboards, opts.cancel, opts.threads);
             if (found.what != probe::kind::won || found.par != par) {
                 same = false;
                 break;
@@ -389,6 +390,7 @@ figures analyser::analyse(std::string_view level, const options& opts) {
     enter(analysisphase::boards);
     graphoptions g;
     g.maxboards = opts.maxboards;
+    g.threads = opts.threads;
     g.cancel = opts.cancel;
     g.onprogress = opts.onprogress;
     g.onwin = opts.onwin;
@@ -418,7 +420,7 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.dead = 1;
     } else {
         enter(analysisphase::moves);
-        if (!s->graph.findmoves(opts.cancel, opts.onprogress)) {
+        if (!s->graph.findmoves(opts.threads, opts.cancel, opts.onprogress)) {
             return stopped();
         }
         enter(analysisphase::deadboards);
@@ -474,9 +476,10 @@ std::optional<leadsto> analyser::follow(std::span<const std::int16_t> clicks) {
 }
 
 probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
-                             const std::atomic<bool>* cancel) {
+                             const std::atomic<bool>* cancel, unsigned threads) {
     probe out;
     search::options o;
+    o.threads = threads;
     o.maxboards = maxboards;
     o.maxdepth = bound;
     o.cancel = cancel;

@@ -37,6 +37,9 @@ struct options {
     long maxboards = search::options{}.maxboards; // boards of the graph, and of each re-solve
     // Dead wood re-solves the level twice for every piece: by far the dearest figure.
     bool deadwood = true;
+    // The threads a large graph is shared among, as the search shares its boards; 0: as many
+    // as the machine has. A small graph takes one whatever this says.
+    unsigned threads = 0;
     // Called now and then from the thread that analyses.
     std::function<void(const search::progress&)> onprogress;
     // Set by another thread: the analysis stops as soon as it sees it.
@@ -106,8 +109,10 @@ public:
     // after an analysis that was not complete, or for a click that is no cell.
     std::optional<leadsto> follow(std::span<const std::int16_t> clicks);
 
+    // threads as options say; one by default, for the callers that run a probe on each of
+    // their own threads.
     probe fewestclicks(std::string_view level, int bound, long maxboards = options{}.maxboards,
-                       const std::atomic<bool>* cancel = nullptr);
+                       const std::atomic<bool>* cancel = nullptr, unsigned threads = 1);
 
 private:
     struct state;

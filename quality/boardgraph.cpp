@@ -104,6 +104,7 @@ boardgraph::ending boardgraph::build(std::string_view level, const graphoptions&
     lay.emplace(level);
     search::options o;
     o.maxboards = opts.maxboards;
+    o.threads = opts.threads;
     o.cancel = opts.cancel;
     o.onprogress = opts.onprogress;
     o.onwin = opts.onwin;
@@ -131,11 +132,11 @@ std::uint32_t boardgraph::depth(std::uint32_t board) const {
     return std::uint32_t(after - all.layers.begin() - 1);
 }
 
-bool boardgraph::findmoves(const std::atomic<bool>* cancel,
+bool boardgraph::findmoves(unsigned threads, const std::atomic<bool>* cancel,
                            const std::function<void(const search::progress&)>& onprogress) {
     forgetmoves();
     const std::size_t n = size();
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<movefinder> finders(threads);
     std::optional<search::threadpool> pool;
     firstmove.reserve(n + 1);

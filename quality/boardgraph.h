@@ -19,6 +19,7 @@ namespace quality {
 
 struct graphoptions {
     long maxboards = search::options{}.maxboards;
+    unsigned threads = 0; // 0: as many as the machine has
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(const search::progress&)> onprogress;
     std::function<void(const search::result&)> onwin; // as soon as the first win is found
@@ -54,9 +55,9 @@ public:
     // Where each layer begins, and one past the last board.
     const std::vector<std::size_t>& layers() const { return all.layers; }
 
-    // After a complete build: finds the moves of every board, on as many threads as the
-    // search uses. False when cancelled first.
-    bool findmoves(const std::atomic<bool>* cancel,
+    // After a complete build: finds the moves of every board, on threads as the search
+    // shares its boards (0: as many as the machine has). False when cancelled first.
+    bool findmoves(unsigned threads, const std::atomic<bool>* cancel,
                    const std::function<void(const search::progress&)>& onprogress);
     // The moves of a board, in the order of the cells clicked. Only after findmoves.
     std::span<const edge> edges(std::uint32_t board) const {
