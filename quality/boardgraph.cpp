@@ -4,6 +4,7 @@
 #include "threadpool.h"
 
 #include <algorithm>
+#include <span>
 #include <thread>
 
 namespace quality {
@@ -15,13 +16,48 @@ constexpr std::size_t batch = 1 << 15;
 // Fewer boards than this are not worth a thread of their own.
 constexpr std::size_t pershare = 1 << 11;
 
-// One thread's share of a batch: the moves of a run of boards, each board's count, and the
-// memory of its clicks. Aligned, so that two threads never write to one cache line.
+// Moves kept while the graph is found, at most: past them the graph is large, and its moves
+// are found again only if a figure needs them.
+constexpr std::size_t mostkeptmoves = std::size_t(1) << 22;
+
+// Appends a board's moves to out, each with its share. A player who picks a piece first
+// chooses among "fire c" for each cannon whose click is a move and "move r" for each rail
+// cannon some rail click pulls, then among the rail clicks that pull r.
+void addmoves(std::span<const search::boardmove> found, std::vector<boardgraph::edge>& out,
+              std::vector<std::pair<std::int16_t, std::uint32_t>>& pulled) {
+    pulled.clear(); // each rail cannon some rail click pulls, and how many clicks do
+    std::uint32_t options = 0;
+    for (const search::boardmove& m : found) {
+        if (!m.railpull) {
+            ++options;
+            continue;
+        }
+        const auto it = std::find_if(pulled.begin(), pulled.end(),
+                                     [&](const auto& p) { return p.first == m.piece; });
+        if (it == pulled.end()) {
+            pulled.emplace_back(m.piece, 1);
+            ++options;
+        } else {
+            ++it->second;
+        }
+    }
+    for (const search::boardmove& m : found) {
+        std::uint32_t share = options;
+        if (m.railpull) {
+            share *= std::find_if(pulled.begin(), pulled.end(), [&](const auto& p) {
+                         return p.first == m.piece;
+                     })->second;
+        }
+        out.push_back({m.to, std::uint16_t(share), m.click});
+    }
+}
+
+// One thread's share of a batch: the moves of a run of boards, and each board's count.
+// Aligned, so that two threads never write to one cache line.
 struct alignas(64) movefinder {
     std::vector<boardgraph::edge> found;
-    std::vector<std::uint32_t> counts;   // moves of each board of the run
-    std::vector<std::uint8_t> railpulls; // of the board being clicked, by move
-    std::vector<std::int16_t> pieces;    // the same
+    std::vector<std::uint32_t> counts; // moves of each board of the run
+    std::vector<search::boardmove> board;
     std::vector<std::pair<std::int16_t, std::uint32_t>> pulled;
     std::vector<std::uint64_t> child;
     std::optional<search::boardclicker> clicker;
@@ -38,9 +74,7 @@ struct alignas(64) movefinder {
             if (cancel && cancel->load(std::memory_order_relaxed)) {
                 return;
             }
-            const std::size_t first = found.size();
-            railpulls.clear();
-            pieces.clear();
+            board.clear();
             clicker->load(boards.key(b));
             for (const std::int16_t cell : lay.clickable()) {
                 using kind = search::boardclicker::outcome::kind;
@@ -48,49 +82,14 @@ struct alignas(64) movefinder {
                 // The graph is complete: every click was made once before, none unforeseen,
                 // and every board a move leads to is in it.
                 if (move.what == kind::moved) {
-                    found.push_back({boards.number(move.hash, child.data()), 0, cell});
+                    board.push_back(
+                        {boards.number(move.hash, child.data()), cell, move.piece, move.railpull});
                 } else if (move.what == kind::won) {
-                    found.push_back({boardgraph::won, 0, cell});
-                } else {
-                    continue;
+                    board.push_back({boardgraph::won, cell, move.piece, false});
                 }
-                railpulls.push_back(move.railpull);
-                pieces.push_back(move.piece);
             }
-            setshares(first);
-            counts.push_back(std::uint32_t(found.size() - first));
-        }
-    }
-
-    // A player who picks a piece first chooses among "fire c" for each cannon whose click is
-    // a move and "move r" for each rail cannon some rail click pulls, then among the rail
-    // clicks that pull r.
-    void setshares(std::size_t from) {
-        const std::size_t n = found.size() - from;
-        pulled.clear(); // each rail cannon some rail click pulls, and how many clicks do
-        std::uint32_t options = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!railpulls[i]) {
-                ++options;
-                continue;
-            }
-            const auto it = std::find_if(pulled.begin(), pulled.end(),
-                                         [&](const auto& p) { return p.first == pieces[i]; });
-            if (it == pulled.end()) {
-                pulled.emplace_back(pieces[i], 1);
-                ++options;
-            } else {
-                ++it->second;
-            }
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t share = options;
-            if (railpulls[i]) {
-                share *= std::find_if(pulled.begin(), pulled.end(), [&](const auto& p) {
-                             return p.first == pieces[i];
-                         })->second;
-            }
-            found[from + i].pieceshare = std::uint16_t(share);
+            addmoves(board, found, pulled);
+            counts.push_back(std::uint32_t(board.size()));
         }
     }
 };
@@ -108,7 +107,22 @@ boardgraph::ending boardgraph::build(std::string_view level, const graphoptions&
     o.cancel = opts.cancel;
     o.onprogress = opts.onprogress;
     o.onwin = opts.onwin;
+    // The moves of a small graph are kept as it is found; a large one's are found again.
+    std::vector<std::pair<std::int16_t, std::uint32_t>> pulled;
+    firstmove.push_back(0);
+    o.onmoves = [&](std::uint32_t, std::span<const search::boardmove> found) {
+        if (moves.size() + found.size() > mostkeptmoves) {
+            forgetmoves();
+            return false;
+        }
+        addmoves(found, moves, pulled);
+        firstmove.push_back(moves.size());
+        return true;
+    };
     search::explore(*lay, o, all);
+    if (!all.complete || firstmove.size() != size() + 1) {
+        forgetmoves();
+    }
     // Only the win's way back to the start needed the parents; it is found.
     all.boards.forgetpaths();
     using kind = search::result::kind;
@@ -134,7 +148,9 @@ std::uint32_t boardgraph::depth(std::uint32_t board) const {
 
 bool boardgraph::findmoves(unsigned threads, const std::atomic<bool>* cancel,
                            const std::function<void(const search::progress&)>& onprogress) {
-    forgetmoves();
+    if (!firstmove.empty()) {
+        return !(cancel && cancel->load()); // kept as the graph was found
+    }
     const std::size_t n = size();
     threads = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<movefinder> finders(threads);

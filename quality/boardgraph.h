@@ -37,7 +37,7 @@ public:
         std::uint16_t pieceshare;
         std::int16_t click;
     };
-    static constexpr std::uint32_t won = 0xffffffff;
+    static constexpr std::uint32_t won = search::boardmove::won;
 
     enum class ending : std::uint8_t {
         complete,   // every board was seen

@@ -48,12 +48,25 @@ public:
     std::optional<unforeseenchange> unforeseen; // or the first change the layout has no room for
     std::size_t expanded = 0;
 
+    // Every move of each board of the run, while the caller asks for moves: the board a move
+    // leads to is known only once the run's new boards are in the store.
+    struct rawmove {
+        std::uint64_t hash; // of the board it leads to
+        boardmove move;     // to: won, or else still to be looked up
+    };
+    std::vector<rawmove> moves;
+    std::vector<std::uint64_t> movekeys;   // words() per move that is no win
+    std::vector<std::uint32_t> movecounts; // by board of the run
+
     // collect: whether to keep new boards, or only look for a win. whole: whether to go on
-    // past a win.
+    // past a win. withmoves: whether to keep every move.
     void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect, bool whole,
-                const std::atomic<bool>* cancel) {
+                bool withmoves, const std::atomic<bool>* cancel) {
         boards.clear();
         keys.clear();
+        moves.clear();
+        movekeys.clear();
+        movecounts.clear();
         won.reset();
         unforeseen.reset();
         expanded = 0;
@@ -68,9 +81,20 @@ public:
                 return;
             }
             clicker->load(seen.key(b));
+            const std::size_t movesbefore = moves.size();
             for (const std::int16_t cell : lay.clickable()) {
                 using kind = boardclicker::outcome::kind;
-                const boardclicker::outcome move = clicker->click<false>(cell, child.data());
+                const boardclicker::outcome move = withmoves
+                                                       ? clicker->click<true>(cell, child.data())
+                                                       : clicker->click<false>(cell, child.data());
+                if (withmoves && (move.what == kind::moved || move.what == kind::won)) {
+                    const bool wins = move.what == kind::won;
+                    moves.push_back(
+                        {move.hash, {wins ? boardmove::won : 0, cell, move.piece, move.railpull}});
+                    if (!wins) {
+                        movekeys.insert(movekeys.end(), child.begin(), child.begin() + words);
+                    }
+                }
                 if (move.what == kind::moved) {
                     if (collect) {
                         boards.push_back({move.hash, std::uint32_t(b), cell});
@@ -89,6 +113,9 @@ public:
                     unforeseen = unforeseenchange{move.cell, move.code};
                     return;
                 }
+            }
+            if (withmoves) {
+                movecounts.push_back(std::uint32_t(moves.size() - movesbefore));
             }
             ++expanded;
         }
@@ -150,6 +177,35 @@ result solve(std::string_view level, const options& opts) {
 
 namespace {
 
+// Tells the caller the moves of each board of a batch in turn, now that every board they
+// lead to is in the store; whether it wants more.
+bool tellmoves(const boardstore& seen, const std::vector<expander>& workers, std::size_t shares,
+               std::size_t from, const options& opts) {
+    std::vector<boardmove> moves;
+    std::uint32_t b = std::uint32_t(from);
+    const unsigned words = seen.words();
+    for (std::size_t k = 0; k < shares; ++k) {
+        const expander& w = workers[k];
+        std::size_t at = 0;
+        std::size_t keyat = 0;
+        for (const std::uint32_t count : w.movecounts) {
+            moves.clear();
+            for (std::uint32_t i = 0; i < count; ++i, ++at) {
+                boardmove m = w.moves[at].move;
+                if (m.to != boardmove::won) {
+                    m.to = seen.number(w.moves[at].hash, w.movekeys.data() + keyat);
+                    keyat += words;
+                }
+                moves.push_back(m);
+            }
+            if (!opts.onmoves(b++, moves)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The breadth-first search itself, into a store of the caller's. whole: go on past the first
 // win until every board within the limit is seen. layers, when given, gets the first board of
 // each layer and one past the last. complete: whether every board within reach was seen.
@@ -174,7 +230,8 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, mostboards));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
-    std::optional<win> firstwin; // whole: the first win found, the one a search stops at
+    bool withmoves = bool(opts.onmoves); // while the caller wants the moves
+    std::optional<win> firstwin;         // whole: the first win found, the one a search stops at
     std::size_t layerbegin = 0;
     std::size_t layerend = 1;
     int depth = 0;
@@ -207,7 +264,7 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
             const auto share = [&](std::size_t k) {
                 workers[k].expand(seen, from + (to - from) * k / shares,
                                   from + (to - from) * (k + 1) / shares, collect, whole,
-                                  opts.cancel);
+                                  withmoves && collect, opts.cancel);
             };
             if (shares == 1) {
                 share(0);
@@ -264,6 +321,11 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
                         break;
                     }
                 }
+            }
+            if (withmoves && !full && collect) {
+                withmoves = tellmoves(seen, workers, shares, from, opts);
+            } else {
+                withmoves = false;
             }
             if (opts.onprogress) {
                 opts.onprogress({long(seen.size()), depth});

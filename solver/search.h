@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,16 @@ namespace search {
 
 class boardpacking;
 struct result;
+
+// A click that changed a board or won: the board it leads to, by its number in the store.
+struct boardmove {
+    static constexpr std::uint32_t won = 0xffffffff;
+    std::uint32_t to;   // or won
+    std::int16_t click; // the cell clicked
+    std::int16_t piece; // what the click moved: the cannon that fired, or the rail cannon
+                        // a rail click pulled (its cell before the pull)
+    bool railpull;      // a rail click that pulled a rail cannon
+};
 
 struct progress {
     long boards = 0; // boards seen so far
@@ -38,6 +49,10 @@ struct options {
     // explore: called from the thread that called it when the first shortest win is found,
     // before the rest of the graph is seen.
     std::function<void(const result&)> onwin;
+    // explore: told the moves of each board in turn, in the order of the boards, from the
+    // thread that called it, for as long as it gives true; the moves of a board beyond the
+    // board limit are not told.
+    std::function<bool(std::uint32_t board, std::span<const boardmove> moves)> onmoves;
 };
 
 struct result {
