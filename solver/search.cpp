@@ -75,30 +75,45 @@ public:
             clicker.emplace(lay);
             child.resize(lay.words() + 8);
         }
+        if (withmoves) {
+            clickrun<true>(seen, from, to, collect, whole, cancel);
+        } else {
+            clickrun<false>(seen, from, to, collect, whole, cancel);
+        }
+    }
+
+private:
+    template <bool withmoves>
+    void clickrun(const boardstore& seen, std::size_t from, std::size_t to, bool collect,
+                  bool whole, const std::atomic<bool>* cancel) {
         const unsigned words = lay.words();
         for (std::size_t b = from; b < to; ++b) {
             if (cancel && cancel->load(std::memory_order_relaxed)) {
                 return;
             }
             clicker->load(seen.key(b));
-            const std::size_t movesbefore = moves.size();
+            [[maybe_unused]] const std::size_t movesbefore = moves.size();
             for (const std::int16_t cell : lay.clickable()) {
                 using kind = boardclicker::outcome::kind;
-                const boardclicker::outcome move = withmoves
-                                                       ? clicker->click<true>(cell, child.data())
-                                                       : clicker->click<false>(cell, child.data());
-                if (withmoves && (move.what == kind::moved || move.what == kind::won)) {
-                    const bool wins = move.what == kind::won;
-                    moves.push_back(
-                        {move.hash, {wins ? boardmove::won : 0, cell, move.piece, move.railpull}});
-                    if (!wins) {
-                        movekeys.insert(movekeys.end(), child.begin(), child.begin() + words);
+                const boardclicker::outcome move = clicker->click<withmoves>(cell, child.data());
+                if constexpr (withmoves) {
+                    if (move.what == kind::moved || move.what == kind::won) {
+                        const bool wins = move.what == kind::won;
+                        moves.push_back(
+                            {move.hash,
+                             {wins ? boardmove::won : 0, cell, move.piece, move.railpull}});
+                        if (!wins) {
+                            movekeys.insert(movekeys.end(), child.begin(), child.begin() + words);
+                        }
                     }
                 }
                 if (move.what == kind::moved) {
                     if (collect) {
                         boards.push_back({move.hash, std::uint32_t(b), cell});
-                        keys.insert(keys.end(), child.begin(), child.begin() + words);
+                        // A word or two: pushed one by one, the copy stays inline.
+                        for (unsigned i = 0; i < words; ++i) {
+                            keys.push_back(child[i]);
+                        }
                     }
                 } else if (move.what == kind::won) {
                     if (!won) {
@@ -114,7 +129,7 @@ public:
                     return;
                 }
             }
-            if (withmoves) {
+            if constexpr (withmoves) {
                 movecounts.push_back(std::uint32_t(moves.size() - movesbefore));
             }
             ++expanded;
@@ -122,7 +137,6 @@ public:
         forgetseen(seen);
     }
 
-private:
     // Drops the boards found that were seen before, keeping the order of the rest. The
     // lookups run a few boards behind the loads they need, so that those overlap.
     void forgetseen(const boardstore& seen) {
