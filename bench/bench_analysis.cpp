@@ -171,6 +171,45 @@ void sidebyside(const std::string& name, const std::string& level) {
            2);
 }
 
+// The longest time from setting Cancel to the analysis's end, Cancel set a few milliseconds
+// into each phase in turn.
+void cancelwait(const std::string& name, const std::string& level) {
+    using clock = std::chrono::steady_clock;
+    double longest = 0;
+    std::string where;
+    for (int p = 0; p <= int(quality::analysisphase::deadwood); ++p) {
+        const auto phase = quality::analysisphase(p);
+        std::atomic<bool> cancel = false;
+        std::atomic<bool> entered = false;
+        quality::options opts;
+        opts.cancel = &cancel;
+        opts.onphase = [&](quality::analysisphase now) { entered = entered || now == phase; };
+        clock::time_point set{};
+        std::jthread canceller([&](std::stop_token stop) {
+            while (!entered && !stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            set = clock::now();
+            cancel = true;
+        });
+        const quality::figures f = quality::analyse(level, opts);
+        const auto end = clock::now();
+        canceller.request_stop();
+        canceller.join();
+        if (f.what != search::result::kind::cancelled || !entered) {
+            continue; // over before Cancel came
+        }
+        const double ms = std::chrono::duration<double, std::milli>(end - set).count();
+        if (ms > longest) {
+            longest = ms;
+            where = "in phase " + std::to_string(p);
+        }
+    }
+    figure(name + ": the longest wait for Cancel, set in each phase", longest, "ms", atmost(200),
+           where, 1);
+}
+
 } // namespace
 
 int main() {
@@ -185,6 +224,9 @@ int main() {
                     shownumber(analysed.seconds, 2).c_str(),
                     shownumber(analysed.megabytes, 0).c_str(), analysed.boards);
     }
+
+    cancelwait("a room of ten cannons", cannonroom(10));
+    cancelwait("five rails and a short one", railyard());
 
     const std::string folder = ZARPO_SOURCE_DIR "/levels/";
     std::vector<std::string> texts;

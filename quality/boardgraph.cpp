@@ -18,7 +18,7 @@ constexpr std::size_t pershare = 1 << 11;
 
 // Moves kept while the graph is found, at most: past them the graph is large, and its moves
 // are found again only if a figure needs them.
-constexpr std::size_t mostkeptmoves = std::size_t(1) << 22;
+constexpr std::size_t mostkeptmoves = std::size_t(1) << 20;
 
 // Appends a board's moves to out, each with its share. A player who picks a piece first
 // chooses among "fire c" for each cannon whose click is a move and "move r" for each rail
@@ -110,6 +110,7 @@ boardgraph::ending boardgraph::build(std::string_view level, const graphoptions&
     // The moves of a small graph are kept as it is found; a large one's are found again.
     std::vector<std::pair<std::int16_t, std::uint32_t>> pulled;
     firstmove.push_back(0);
+    o.mostmoves = mostkeptmoves;
     o.onmoves = [&](std::uint32_t, std::span<const search::boardmove> found) {
         if (moves.size() + found.size() > mostkeptmoves) {
             forgetmoves();

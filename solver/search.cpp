@@ -57,11 +57,13 @@ public:
     std::vector<rawmove> moves;
     std::vector<std::uint64_t> movekeys;   // words() per move that is no win
     std::vector<std::uint32_t> movecounts; // by board of the run
+    bool movesleft = false;                // too many moves: none kept
 
     // collect: whether to keep new boards, or only look for a win. whole: whether to go on
-    // past a win. withmoves: whether to keep every move.
+    // past a win. mostmoves: how many moves to keep at most, none when 0; past them none are
+    // kept, and movesleft is set.
     void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect, bool whole,
-                bool withmoves, const std::atomic<bool>* cancel) {
+                std::size_t mostmoves, const std::atomic<bool>* cancel) {
         boards.clear();
         keys.clear();
         moves.clear();
@@ -75,7 +77,9 @@ public:
             clicker.emplace(lay);
             child.resize(lay.words() + 8);
         }
-        if (withmoves) {
+        movesleft = false;
+        keepmoves = mostmoves;
+        if (mostmoves > 0) {
             clickrun<true>(seen, from, to, collect, whole, cancel);
         } else {
             clickrun<false>(seen, from, to, collect, whole, cancel);
@@ -131,6 +135,16 @@ private:
             }
             if constexpr (withmoves) {
                 movecounts.push_back(std::uint32_t(moves.size() - movesbefore));
+                if (moves.size() > keepmoves) {
+                    // Too many to keep: the rest of the run is clicked as if none were asked.
+                    movesleft = true;
+                    std::vector<rawmove>().swap(moves);
+                    std::vector<std::uint64_t>().swap(movekeys);
+                    std::vector<std::uint32_t>().swap(movecounts);
+                    ++expanded;
+                    clickrun<false>(seen, b + 1, to, collect, whole, cancel);
+                    return;
+                }
             }
             ++expanded;
         }
@@ -167,6 +181,7 @@ private:
     }
 
     const boardpacking& lay;
+    std::size_t keepmoves = 0;
     std::optional<boardclicker> clicker;
     std::vector<std::uint64_t> child;
 };
@@ -245,7 +260,8 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
     bool withmoves = bool(opts.onmoves); // while the caller wants the moves
-    std::optional<win> firstwin;         // whole: the first win found, the one a search stops at
+    std::size_t movestold = 0;
+    std::optional<win> firstwin; // whole: the first win found, the one a search stops at
     std::size_t layerbegin = 0;
     std::size_t layerend = 1;
     int depth = 0;
@@ -276,9 +292,14 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
             const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
             const bool collect = !full && !deepest;
             const auto share = [&](std::size_t k) {
-                workers[k].expand(seen, from + (to - from) * k / shares,
-                                  from + (to - from) * (k + 1) / shares, collect, whole,
-                                  withmoves && collect, opts.cancel);
+                workers[k].expand(
+                    seen, from + (to - from) * k / shares, from + (to - from) * (k + 1) / shares,
+                    collect, whole,
+                    withmoves && collect
+                        ? std::max<std::size_t>(
+                              1, (opts.mostmoves - std::min(movestold, opts.mostmoves)) / shares)
+                        : 0,
+                    opts.cancel);
             };
             if (shares == 1) {
                 share(0);
@@ -336,7 +357,11 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
                     }
                 }
             }
-            if (withmoves && !full && collect) {
+            for (std::size_t k = 0; k < shares; ++k) {
+                withmoves = withmoves && !workers[k].movesleft;
+                movestold += workers[k].moves.size();
+            }
+            if (withmoves && !full && collect && movestold <= opts.mostmoves) {
                 withmoves = tellmoves(seen, workers, shares, from, opts);
             } else {
                 withmoves = false;

@@ -53,6 +53,8 @@ struct options {
     // thread that called it, for as long as it gives true; the moves of a board beyond the
     // board limit are not told.
     std::function<bool(std::uint32_t board, std::span<const boardmove> moves)> onmoves;
+    // No more moves than this are told, nor kept on the way: past them, none are told.
+    std::size_t mostmoves = std::size_t(1) << 20;
 };
 
 struct result {
