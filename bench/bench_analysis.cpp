@@ -6,6 +6,7 @@
 #include "analysis.h"
 #include "figures.h"
 #include "gates.h"
+#include "largelevels.h"
 #include "levelfile.h"
 #include "levelpars.h"
 #include "search.h"
@@ -83,40 +84,6 @@ throughput analysespersecond(const std::string& level, bool deadwood, unsigned t
         return double(done) / took;
     };
     return {rate(1), rate(threads)};
-}
-
-// Ten fixed cannons facing up, no exit: the 4^10 boards of bench_search's cannon field.
-std::string cannonfield() {
-    std::string level(tiles::cellcount, '0');
-    for (const int row : {2, 5}) {
-        for (const int column : {2, 5, 8, 11, 14}) {
-            level[std::size_t(tiles::cellat(row, column))] = '2';
-        }
-    }
-    return level;
-}
-
-// Five full rails of rail cannons and a short one, and a closed exit: 3,779,136 boards, none
-// of them won.
-std::string railyard() {
-    std::vector<std::string> rows{std::string(20, '1')};
-    for (const int n : {18, 18, 18, 18, 18, 2}) {
-        rows.push_back("1l" + std::string(std::size_t(n - 1), 'i') +
-                       std::string(std::size_t(18 - n), '1') + "1");
-        rows.push_back("1" + std::string(18, '0') + "1");
-    }
-    for (int k = 0; k < 3; ++k) {
-        rows.push_back(std::string(20, '1'));
-        rows.push_back("1" + std::string(18, '0') + "1");
-    }
-    rows.resize(18);
-    rows.push_back(std::string(20, '1'));
-    rows.push_back(std::string(9, '1') + "6" + std::string(10, '1'));
-    std::string level;
-    for (const std::string& row : rows) {
-        level += row;
-    }
-    return level;
 }
 
 struct cost {
@@ -214,7 +181,7 @@ void cancelwait(const std::string& name, const std::string& level) {
 
 int main() {
     // First, while this process is small: each child starts with its memory.
-    sidebyside("the cannon field", cannonfield());
+    sidebyside("the cannon field", tencannonfield());
     sidebyside("five rails and a short one", railyard());
     {
         // Every board winnable: the analysis finds the moves of each, the search stops early.

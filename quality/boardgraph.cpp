@@ -160,19 +160,11 @@ bool boardgraph::findmoves(unsigned threads, const std::atomic<bool>* cancel,
     firstmove.push_back(0);
     for (std::size_t from = 0; from < n; from += batch) {
         const std::size_t to = std::min(from + batch, n);
-        const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
-        const auto share = [&](std::size_t k) {
-            finders[k].find(*lay, all.boards, from + (to - from) * k / shares,
-                            from + (to - from) * (k + 1) / shares, cancel);
-        };
-        if (shares == 1) {
-            share(0);
-        } else {
-            if (!pool) {
-                pool.emplace(threads - 1);
-            }
-            pool->run(shares, share);
-        }
+        const std::size_t shares =
+            search::runshares(pool, threads, from, to, pershare,
+                              [&](std::size_t k, std::size_t begin, std::size_t end) {
+                                  finders[k].find(*lay, all.boards, begin, end, cancel);
+                              });
         if (cancel && cancel->load()) {
             forgetmoves();
             return false;

@@ -289,26 +289,19 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
         const bool deepest = opts.maxdepth >= 0 && depth + 1 >= opts.maxdepth;
         for (std::size_t from = layerbegin; from < layerend; from += batch) {
             const std::size_t to = std::min(from + batch, layerend);
-            const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
             const bool collect = !full && !deepest;
-            const auto share = [&](std::size_t k) {
-                workers[k].expand(
-                    seen, from + (to - from) * k / shares, from + (to - from) * (k + 1) / shares,
-                    collect, whole,
-                    withmoves && collect
-                        ? std::max<std::size_t>(
-                              1, (opts.mostmoves - std::min(movestold, opts.mostmoves)) / shares)
-                        : 0,
-                    opts.cancel);
-            };
-            if (shares == 1) {
-                share(0);
-            } else {
-                if (!pool) {
-                    pool.emplace(threads - 1);
-                }
-                pool->run(shares, share);
-            }
+            // Each share keeps its part of the moves still to be told.
+            const std::size_t movesplit =
+                withmoves && collect
+                    ? std::max<std::size_t>(1,
+                                            (opts.mostmoves - std::min(movestold, opts.mostmoves)) /
+                                                sharecount(to - from, pershare, threads))
+                    : 0;
+            const std::size_t shares = runshares(
+                pool, threads, from, to, pershare,
+                [&](std::size_t k, std::size_t begin, std::size_t end) {
+                    workers[k].expand(seen, begin, end, collect, whole, movesplit, opts.cancel);
+                });
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
             }

@@ -1,8 +1,10 @@
 // Out of memory in the window programs: the game's hint and the editor's Check on a level of
 // millions of boards, in a child process whose address space is held to a little more than
 // it takes, give up with a message of their own, and the window goes on with its board.
+#include "addressspace.h"
 #include "editwindow.h"
 #include "gamewindow.h"
+#include "largelevels.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,46 +19,10 @@
 
 namespace {
 
-// Five full rails of rail cannons and a short one, and a closed exit: 3,779,136 boards, none
-// of them won, some 270 MB for the search.
-std::string rails() {
-    std::vector<std::string> rows{std::string(20, '1')};
-    for (const int n : {18, 18, 18, 18, 18, 2}) {
-        rows.push_back("1l" + std::string(std::size_t(n - 1), 'i') +
-                       std::string(std::size_t(18 - n), '1') + "1");
-        rows.push_back("1" + std::string(18, '0') + "1");
-    }
-    for (int k = 0; k < 3; ++k) {
-        rows.push_back(std::string(20, '1'));
-        rows.push_back("1" + std::string(18, '0') + "1");
-    }
-    rows.resize(18);
-    rows.push_back(std::string(20, '1'));
-    rows.push_back(std::string(9, '1') + "6" + std::string(10, '1'));
-    std::string level;
-    for (const std::string& row : rows) {
-        level += row;
-    }
-    return level;
-}
-
-long long addressspace() {
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    statm >> pages;
-    return pages * sysconf(_SC_PAGESIZE);
-}
-
-bool holdmemory(long long room) {
-    const rlim_t limit = rlim_t(addressspace() + room);
-    const rlimit held{limit, limit};
-    return setrlimit(RLIMIT_AS, &held) == 0;
-}
-
 // The child's side: the window opened, the memory held, the work run; prints what it said,
 // and fails when the window did not go on as it was.
 template <class window> int runinchild(window& w, Qt::Key key, long long room) {
-    if (!holdmemory(room)) {
+    if (!holdaddressspace(room)) {
         std::puts("the address space cannot be held");
         return 2;
     }
@@ -85,13 +51,13 @@ template <class window> int runinchild(window& w, Qt::Key key, long long room) {
 int child(const QByteArray& which, long long room) {
     if (which == "hint") {
         gamewindow g;
-        if (!g.play(rails())) {
+        if (!g.play(railyard())) {
             return 5;
         }
         return runinchild(g, Qt::Key_H, room);
     }
     editwindow e;
-    if (!e.folder.writelevel(QStringLiteral("rails.dat"), rails())) {
+    if (!e.folder.writelevel(QStringLiteral("rails.dat"), railyard())) {
         return 5;
     }
     e.window->filepath = QStringLiteral("rails.dat");

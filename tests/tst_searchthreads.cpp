@@ -2,6 +2,7 @@
 // throws reaching the caller once every share has ended; and a search that runs out of
 // memory or of threads, under a real limit of the address space, throws to its caller and
 // stops, with no abort and no thread left hanging.
+#include "addressspace.h"
 #include "boards.h"
 #include "search.h"
 #include "threadpool.h"
@@ -22,14 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Bytes of address space the process takes now.
-long long addressspace() {
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    statm >> pages;
-    return pages * sysconf(_SC_PAGESIZE);
-}
 
 constexpr int outofmemory = 10;
 constexpr int outofthreads = 11;
@@ -111,9 +104,7 @@ private slots:
         QVERIFY(child >= 0);
         if (child == 0) {
             alarm(120);
-            const rlim_t limit = rlim_t(addressspace() + room);
-            const rlimit held{limit, limit};
-            if (setrlimit(RLIMIT_AS, &held) != 0) {
+            if (!holdaddressspace(room)) {
                 _exit(1);
             }
             search::options opts;
