@@ -8,7 +8,7 @@
 #include "gates.h"
 #include "largelevels.h"
 #include "levelfile.h"
-#include "levelpars.h"
+#include "levelset.h"
 #include "search.h"
 #include "tiles.h"
 
@@ -195,12 +195,18 @@ int main() {
     cancelwait("a room of ten cannons", cannonroom(10));
     cancelwait("five rails and a short one", railyard());
 
+    const levelset::readresult table = levelset::read(ZARPO_SOURCE_DIR "/levelset.tsv");
+    if (!table.ok) {
+        std::printf("cannot read the table of levels: %s\n", table.error.c_str());
+        return 1;
+    }
+    const std::vector<levelset::level>& rows = table.levels;
     const std::string folder = ZARPO_SOURCE_DIR "/levels/";
     std::vector<std::string> texts;
-    for (const levelpar& row : levelpars) {
-        const levelfile::readresult file = levelfile::readlevel(folder + std::string(row.file));
+    for (const levelset::level& row : rows) {
+        const levelfile::readresult file = levelfile::readlevel(folder + row.file);
         if (!file.ok) {
-            std::printf("cannot read %s: %s\n", std::string(row.file).c_str(), file.error.c_str());
+            std::printf("cannot read %s: %s\n", row.file.c_str(), file.error.c_str());
             return 1;
         }
         texts.push_back(file.level);
@@ -218,7 +224,7 @@ int main() {
 
     std::vector<quality::gatelevel> set;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        set.push_back({levelpars[i], texts[i], &found[i]});
+        set.push_back({quality::designof(rows[i]), texts[i], &found[i]});
     }
     const std::vector<quality::failure> failed = quality::gates(set, analysis);
 
@@ -234,15 +240,14 @@ int main() {
             }
         }
         std::printf("%-11s %3d %6ld %5.3f %5llu %4ld%s%5d %8.5f %8.5f %4d %-10s %6.2f  %s\n",
-                    std::string(levelpars[i].file).c_str(), f.par.value_or(-1), f.boards, f.dead,
+                    rows[i].file.c_str(), f.par.value_or(-1), f.boards, f.dead,
                     static_cast<unsigned long long>(f.wins), f.families,
                     f.familiescapped ? "+" : " ", f.traps, f.random3, f.random10, f.runs,
                     cellsof(f.deadwood).c_str(), took[i], gates.empty() ? "none" : gates.c_str());
     }
     for (const quality::failure& x : failed) {
         std::printf("  %s: %s: %s\n",
-                    x.level < 0 ? "the set"
-                                : std::string(levelpars[std::size_t(x.level)].file).c_str(),
+                    x.level < 0 ? "the set" : rows[std::size_t(x.level)].file.c_str(),
                     x.gate.c_str(), x.why.c_str());
     }
     figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
@@ -265,7 +270,7 @@ int main() {
                 best = i;
             }
         }
-        rooms.emplace_back(std::string(levelpars[best].file), texts[best]);
+        rooms.emplace_back(rows[best].file, texts[best]);
     }
     for (const auto& [name, level] : rooms) {
         const quality::figures f = analysis.analyse(level);

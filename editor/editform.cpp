@@ -1,14 +1,18 @@
 #include "editform.h"
 
+#include "boardclipboard.h"
 #include "boardstyle.h"
 #include "boardview.h"
 #include "busypointer.h"
+#include "celltexts.h"
 #include "fileform.h"
 #include "framekeys.h"
 #include "keycommand.h"
 #include "levelcheck.h"
 #include "levelfile.h"
 #include "levelloader.h"
+#include "leveltext.h"
+#include "leveltry.h"
 #include "messenger.h"
 #include "picturecell.h"
 #include "saveform.h"
@@ -56,12 +60,14 @@ editform::editform(const storepixform& store, messenger& messages)
     levelpix->setGeometry(QRect(QPoint(0, 0), clientsize));
     for (int k = 0; k < tiles::count; ++k) {
         auto* cell = new picturecell(picturecell::fit::ownsize, paletteplace(k), client);
-        const std::string_view name = tiles::catalogue[static_cast<std::size_t>(k)].name;
-        cell->setToolTip(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        cell->setToolTip(tilename(k));
         connect(cell, &picturecell::clicked, this, [this, k] { toolbar_click(k); });
         palette[static_cast<std::size_t>(k)] = cell;
     }
     preview = new picturecell(picturecell::fit::stretched, QRect(8, 336, 49, 49), client);
+    QList<QWidget*> painting(palette.begin(), palette.end());
+    painting << preview;
+    tryout = std::make_unique<leveltry>(*levelpix, store, messages, painting);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -76,6 +82,11 @@ editform::editform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_F5}, &editform::checklevel);
     addkeycommand(this, {Qt::Key_PageUp}, &editform::previoustile);
     addkeycommand(this, {Qt::Key_PageDown}, &editform::nexttile);
+    addkeycommand(this, {Qt::Key_F6}, &editform::trylevel);
+    addkeycommand(this, {Qt::Key_Escape}, &editform::endtry);
+    addkeycommand(this, {Qt::Key_H}, &editform::hint);
+    addkeycommand(this, {QKeySequence::Copy}, &editform::copylevel);
+    addkeycommand(this, {QKeySequence::Paste}, &editform::pastelevel);
     addframekeys(this, *levelpix, [] { return std::int16_t(0); });
 
     // Palette entry 0 stays empty: it stands for the floor.
@@ -95,14 +106,19 @@ void editform::toolbar_click(int k) {
 }
 
 void editform::previoustile() {
+    endtry();
     toolbar_click(std::clamp(painttype - 1, 0, tiles::count - 1));
 }
 
 void editform::nexttile() {
+    endtry();
     toolbar_click(std::clamp(painttype + 1, 0, tiles::count - 1));
 }
 
 void editform::levelpix_paint(std::int16_t cell) {
+    if (tryout->running()) {
+        return; // the board is being played, not painted
+    }
     // Everything painted from a press to the release is one stroke, taken back as one.
     if (!stroke) {
         stroke = now();
@@ -125,6 +141,7 @@ void editform::levelpix_paint(std::int16_t cell) {
 }
 
 void editform::newlevel() {
+    endtry();
     endstroke();
     boardstate before = now();
     answer = std::int16_t(messages.ask(
@@ -145,6 +162,7 @@ void editform::clearlevel() {
 }
 
 bool editform::loadfile() {
+    endtry();
     endstroke();
     boardstate before = now();
     if (!readlevelfile(inlevels(pickedname()), messages, [&](std::string&& read) {
@@ -169,16 +187,65 @@ void editform::endstroke() {
 }
 
 void editform::undo() {
+    if (tryout->running()) {
+        tryout->undo();
+        return;
+    }
     endstroke();
     goback(history.undo(now()));
 }
 
 void editform::redo() {
+    if (tryout->running()) {
+        tryout->redo();
+        return;
+    }
     endstroke();
     goback(history.redo(now()));
 }
 
+void editform::trylevel() {
+    if (tryout->running()) {
+        tryout->end();
+        return;
+    }
+    endstroke();
+    tryout->begin(datafile);
+}
+
+void editform::endtry() {
+    tryout->end();
+}
+
+void editform::hint() {
+    tryout->hint();
+}
+
+void editform::copylevel() {
+    copyboard(tryout->running() ? tryout->level() : datafile);
+}
+
+void editform::pastelevel() {
+    endtry();
+    endstroke();
+    const leveltext::readresult pasted = leveltext::readboard(clipboardtext());
+    if (!pasted.ok) {
+        messages.tell(QStringLiteral("The clipboard holds no level: %1.")
+                          .arg(QString::fromStdString(pasted.error)));
+        return;
+    }
+    if (messages.ask(QStringLiteral("Replace the board with the pasted level?"),
+                     QStringLiteral("Confirm")) != yesno::yes) {
+        return;
+    }
+    boardstate before = now();
+    datafile = pasted.level;
+    drawer.drawall(datafile); // every character is a tile code: nothing is asked
+    history.record(std::move(before), now());
+}
+
 void editform::checklevel() {
+    endtry();
     endstroke();
     check->run(datafile);
 }
@@ -191,6 +258,7 @@ void editform::goback(const std::optional<boardstate>& state) {
 }
 
 void editform::openlevel() {
+    endtry();
     if (!filepicker) {
         filepicker =
             std::make_unique<fileform>(*this, messages, fileform::placement::centredonowner, this);
@@ -199,8 +267,10 @@ void editform::openlevel() {
 }
 
 void editform::savelevel() {
+    endtry();
     if (!savebox) {
         savebox = std::make_unique<saveform>(datafile, messages, this);
+        connect(savebox.get(), &saveform::saving, this, &editform::endtry);
     }
     savebox->open();
 }
@@ -208,12 +278,14 @@ void editform::savelevel() {
 // A Check still running is stopped before the program ends: its thread must not go on using
 // what the end of the program tears down.
 void editform::exitprog() {
+    endtry();
     stopcheck();
     messages.endprogram(EXIT_SUCCESS);
 }
 
 void editform::closeEvent(QCloseEvent* event) {
     event->accept();
+    endtry();
     stopcheck();
     messages.endprogram(EXIT_SUCCESS);
 }

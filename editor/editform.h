@@ -19,6 +19,7 @@ class QAction;
 class boardview;
 class fileform;
 class levelcheck;
+class leveltry;
 class messenger;
 class picturecell;
 class saveform;
@@ -50,6 +51,7 @@ public:
     fileform* picker() const { return filepicker.get(); }
     saveform* savedialog() const { return savebox.get(); }
     levelcheck& checker() const { return *check; }
+    leveltry& trial() const { return *tryout; }
 
     QAction* newcommand() const { return newaction; }
     QAction* opencommand() const { return openaction; }
@@ -73,6 +75,15 @@ public slots:
     void checklevel();
     void previoustile();
     void nexttile();
+    // Try the board as painted, and end the try (F6 does both, Escape only ends it); frame a
+    // hint while trying. Every command that reads or changes the board ends a try first.
+    void trylevel();
+    void endtry();
+    void hint();
+    // The board as 20 lines of 20 codes to the clipboard, and a level from the clipboard's
+    // text onto the board, after a question, as one step that undo takes back.
+    void copylevel();
+    void pastelevel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +108,7 @@ private:
     std::unique_ptr<fileform> filepicker;
     std::unique_ptr<saveform> savebox;
     std::unique_ptr<levelcheck> check;
+    std::unique_ptr<leveltry> tryout;
     boardhistory history;
     std::optional<boardstate> stroke; // the board before the stroke being painted
 };

@@ -49,6 +49,7 @@ void saveform::save() {
     if (name.isEmpty()) {
         return;
     }
+    emit saving();
     if (const QString why = whyrefused(name); !why.isEmpty()) {
         messages.tell(why);
         return;

@@ -30,6 +30,11 @@ public slots:
     void save();
     void cancel();
 
+signals:
+    // A name was given to save under: the owner makes its level string the board's own
+    // before it is read.
+    void saving();
+
 private:
     const std::string& datafile;
     messenger& messages;

@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "boardclipboard.h"
 #include "boardview.h"
 #include "fileform.h"
 #include "framekeys.h"
@@ -7,6 +8,7 @@
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
+#include "playstep.h"
 #include "storepixform.h"
 
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,6 +45,7 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_PageDown}, &mainform::nextlevel);
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
     addkeycommand(this, {Qt::Key_H}, &mainform::hint);
+    addkeycommand(this, {QKeySequence::Copy}, &mainform::copylevel);
     addframekeys(this, *squares, [this] { return framestart(); });
 
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
@@ -62,13 +66,16 @@ bool mainform::readandshow(const QByteArray& path) {
         levelpath = path;
         level = std::move(read);
         drawer.drawall(level);
-        if (squares->framedcell() >= 0) {
+        if (squares->framedcell() >= 0 || std::exchange(framebeforewin, false)) {
             squares->showframe(framestart());
         }
     });
 }
 
 std::int16_t mainform::framestart() const {
+    if (won) {
+        return -1; // the cleared board has no cell to frame
+    }
     return rules::firstcannon(level).value_or(0);
 }
 
@@ -134,6 +141,12 @@ void mainform::hint() {
     }
 }
 
+void mainform::copylevel() {
+    if (!level.empty()) {
+        copyboard(level);
+    }
+}
+
 void mainform::steplevel(bool forward) {
     const auto names = levelnames(messages);
     if (!names) {
@@ -189,42 +202,24 @@ void mainform::squareclicked(std::int16_t index) {
         return;
     }
     boardstate before = now();
-    const rules::clickresult click = rules::click(level, index);
-    if (click.action != rules::clickresult::kind::nothing) {
+    const cellclick click = clickcell(
+        level, index, flying, [this](std::int16_t cell) { return drawer.drawcell(level, cell); });
+    if (click != cellclick::nothing) {
         hints.forget(); // it was for the board before this move
     }
-    flying.shotpos = click.shotpos;
-    switch (click.action) {
-    case rules::clickresult::kind::fire:
-        flying.start(index, click.shotdir);
+    switch (click) {
+    case cellclick::fired:
         beforeshot = std::move(before);
         timer.start();
         setEnabled(false);
         return;
-    case rules::clickresult::kind::railpull:
-        for (const std::int16_t cell : click.redrawn) {
-            if (!drawer.drawcell(level, cell)) {
-                return;
-            }
-        }
+    case cellclick::pulled:
         history.record(std::move(before), now());
         return;
-    case rules::clickresult::kind::nothing:
+    case cellclick::nothing:
+    case cellclick::programended:
         return;
     }
-}
-
-bool mainform::drawshot() {
-    // The shot's picture is read from its file each time it is drawn.
-    const QString path = picturepath(tiles::shotpicture);
-    QString error;
-    const QPixmap picture = loadpicture(path, error);
-    if (picture.isNull()) {
-        messages.tell(QStringLiteral("The picture %1 cannot be loaded: %2.").arg(path, error));
-        return false;
-    }
-    squares->showpicture(flying.shotpos, picture);
-    return true;
 }
 
 void mainform::endshot() {
@@ -248,47 +243,29 @@ void mainform::win() {
     beforeshot.reset();
     history.clear();
     squares->clearall();
+    // The keyboard's frame goes with the board, and comes back when a level is read.
+    framebeforewin = squares->framedcell() >= 0;
+    squares->showframe(-1);
 }
 
 void mainform::shottimer_timer() {
-    using kind = rules::flight::tick::kind;
-    const rules::flight::tick tick = flying.move();
-    switch (tick.what) {
-    case kind::atedge:
+    switch (stepshot(flying, level, *squares, messages,
+                     [this](std::int16_t cell) { return drawer.drawcell(level, cell); })) {
+    case shotstep::goeson:
+    case shotstep::programended:
+        return;
+    case shotstep::ended:
         endshot();
         return;
-    case kind::baddirection:
+    case shotstep::won:
+        win();
+        return;
+    case shotstep::baddirection:
         timer.stop();
         messages.tell(QStringLiteral("error in shottimer_timer 1"));
         messages.endprogram(EXIT_FAILURE);
         return;
-    case kind::looped:
-    case kind::entered:
-        break;
-    }
-    squares->clearcell(tick.left);
-    if (!drawer.drawcell(level, tick.left)) {
-        return;
-    }
-    // A shot that cannot be shown, or that would only go round again, stops where it is.
-    if (!drawshot() || tick.what == kind::looped) {
-        endshot();
-        return;
-    }
-    const rules::hitresult hit = flying.hit(level);
-    if (hit.redrawn >= 0 && !drawer.drawcell(level, hit.redrawn)) {
-        return;
-    }
-    switch (hit.result) {
-    case rules::outcome::goeson:
-        return;
-    case rules::outcome::stops:
-        endshot();
-        return;
-    case rules::outcome::won:
-        win();
-        return;
-    case rules::outcome::badcode:
+    case shotstep::badcode:
         timer.stop();
         messages.tell(QStringLiteral("error in shottimer_timer 2"));
         messages.endprogram(EXIT_FAILURE);

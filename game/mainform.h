@@ -68,20 +68,23 @@ public slots:
     // Frames, for a second, the cell whose click begins a shortest win from the board as it
     // is now, or says that no win is left. Searched off the event thread.
     void hint();
+    // Copies the board in play to the clipboard as 20 lines of 20 codes; nothing before a
+    // level is read.
+    void copylevel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool readandshow(const QByteArray& path);
-    bool drawshot();
     void endshot();
     void win();
     fileform& ensurepicker();
     boardstate now() const { return {level, squares->allpictures()}; }
     void goback(const std::optional<boardstate>& state);
     void steplevel(bool forward);
-    // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none.
+    // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none; nowhere
+    // (-1) on the cleared board of a won level.
     std::int16_t framestart() const;
 
     messenger& messages;
@@ -96,7 +99,8 @@ private:
     std::int16_t drawanswer = 6; // the last answer about a bad code; nothing else reads it
     std::string level;
     bool won = false;
-    QByteArray levelpath; // as the folder holds the name, which need not be UTF-8
+    bool framebeforewin = false; // the keyboard's frame showed when the level was won
+    QByteArray levelpath;        // as the folder holds the name, which need not be UTF-8
     rules::flight flying;
     boardhistory history;
     std::optional<boardstate> beforeshot; // the board before the shot in flight

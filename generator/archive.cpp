@@ -5,7 +5,7 @@
 namespace generator {
 
 binkey binof(const elite& e) {
-    return {themeof(e.level.board), e.figures.f.par, sizeclass(e.level.shape)};
+    return {themeof(e.level.board), e.figures.f.par.value_or(0), sizeclass(e.level.shape)};
 }
 
 bool archive::offer(const elite& e) {

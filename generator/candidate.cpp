@@ -1,5 +1,6 @@
 #include "candidate.h"
 
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace c = tiles::code;
 
 namespace {
 
-constexpr int side = tiles::columns;
-
 // More pieces than this make a room too busy to read, and a small room fills up sooner.
 int mostpieces(const candidate& x) {
     return std::min(14, x.shape.area() / 3);
@@ -20,12 +19,7 @@ int mostwalls(const candidate& x) {
     return x.shape.area() / 4;
 }
 
-bool horizontal(char code) {
-    return code == c::hrail || code == c::cannonrailu || code == c::cannonraild;
-}
-bool vertical(char code) {
-    return code == c::vrail || code == c::cannonrailr || code == c::cannonraill;
-}
+using tiles::neighbours;
 
 std::vector<std::int16_t> floorcells(const candidate& x) {
     std::vector<std::int16_t> cells;
@@ -39,8 +33,7 @@ std::vector<std::int16_t> floorcells(const candidate& x) {
 
 // A rail cannon on a straight run of rail through floor, three to seven cells long.
 bool putrail(candidate& x, char cannon, rng& r) {
-    const int step = horizontal(cannon) ? 1 : side;
-    const char rail = horizontal(cannon) ? c::hrail : c::vrail;
+    const rules::rail& along = *rules::ridden(cannon);
     const std::vector<std::int16_t> free = floorcells(x);
     if (free.empty()) {
         return false;
@@ -49,19 +42,18 @@ bool putrail(candidate& x, char cannon, rng& r) {
         const std::int16_t first = r.pick(free);
         const int length = r.between(3, 7);
         std::vector<std::int16_t> run;
-        for (int k = 0, cell = first; k < length; ++k, cell += step) {
-            // A horizontal run stays in its row.
-            if (cell >= tiles::cellcount || (step == 1 && cell / side != first / side) ||
-                !x.shape.inside[std::size_t(cell)] || x.board[std::size_t(cell)] != c::floor) {
+        for (std::int16_t cell = first; cell >= 0 && int(run.size()) < length;
+             cell = neighbours[std::size_t(cell)][along.forward]) {
+            if (!x.shape.inside[std::size_t(cell)] || x.board[std::size_t(cell)] != c::floor) {
                 break;
             }
-            run.push_back(std::int16_t(cell));
+            run.push_back(cell);
         }
         if (run.size() < 3) {
             continue;
         }
         for (const std::int16_t cell : run) {
-            x.board[std::size_t(cell)] = rail;
+            x.board[std::size_t(cell)] = along.code;
         }
         x.board[std::size_t(r.pick(run))] = cannon;
         return true;
@@ -70,7 +62,7 @@ bool putrail(candidate& x, char cannon, rng& r) {
 }
 
 bool put(candidate& x, char code, rng& r) {
-    if (israilcannon(code)) {
+    if (rules::israilcannon(code)) {
         return putrail(x, code, r);
     }
     const std::vector<std::int16_t> free = floorcells(x);
@@ -82,7 +74,7 @@ bool put(candidate& x, char code, rng& r) {
 }
 
 void clear(candidate& x, std::int16_t cell) {
-    if (israil(x.board[std::size_t(cell)]) || israilcannon(x.board[std::size_t(cell)])) {
+    if (rules::railwith(x.board[std::size_t(cell)])) {
         for (const std::int16_t at : railgroup(x.board, cell)) {
             x.board[std::size_t(at)] = c::floor;
         }
@@ -112,7 +104,7 @@ void movepiece(candidate& x, rng& r) {
     }
     const std::int16_t from = r.pick(at);
     const char code = x.board[std::size_t(from)];
-    if (israilcannon(code)) {
+    if (rules::israilcannon(code)) {
         // Along its rail, or onto a new rail elsewhere.
         const std::vector<std::int16_t> group = railgroup(x.board, from);
         if (r.permille(500)) {
@@ -127,13 +119,10 @@ void movepiece(candidate& x, rng& r) {
     // A step to a cell beside it, or anywhere in the room.
     std::vector<std::int16_t> to;
     if (r.permille(500)) {
-        for (std::uint8_t d = 0; d < 4; ++d) {
-            const int row = from / side + (d == 2) - (d == 0);
-            const int column = from % side + (d == 1) - (d == 3);
-            const int cell = row * side + column;
-            if (row >= 0 && row < side && column >= 0 && column < side &&
-                x.shape.inside[std::size_t(cell)] && x.board[std::size_t(cell)] == c::floor) {
-                to.push_back(std::int16_t(cell));
+        for (const std::int16_t cell : neighbours[std::size_t(from)]) {
+            if (cell >= 0 && x.shape.inside[std::size_t(cell)] &&
+                x.board[std::size_t(cell)] == c::floor) {
+                to.push_back(cell);
             }
         }
     }
@@ -157,9 +146,8 @@ void changepiece(candidate& x, rng& r) {
     for (const char code : x.about.palette()) {
         // A rail cannon turns into the other one of its rail; other pieces into anything
         // that needs no rail.
-        const bool fits = israilcannon(was) ? (horizontal(code) == horizontal(was) &&
-                                               vertical(code) == vertical(was))
-                                            : !israilcannon(code);
+        const bool fits = rules::israilcannon(was) ? rules::railwith(code) == rules::railwith(was)
+                                                   : !rules::israilcannon(code);
         if (code != was && fits) {
             choices.push_back(code);
         }
@@ -221,21 +209,25 @@ void moveexit(candidate& x, rng& r) {
 // Room for a piece in a room that has none: a rail of three cells across whatever stood
 // there, or one cell cleared.
 void clearroomfor(candidate& x, char code, rng& r) {
-    if (israilcannon(code)) {
-        const int step = horizontal(code) ? 1 : side;
+    if (const rules::rail* along = rules::ridden(code)) {
+        // The cells of a run of three from cell, or nothing where it leaves the room.
+        const auto run = [&](std::int16_t cell) {
+            std::vector<std::int16_t> cells;
+            for (; cell >= 0 && x.shape.inside[std::size_t(cell)] && cells.size() < 3;
+                 cell = neighbours[std::size_t(cell)][along->forward]) {
+                cells.push_back(cell);
+            }
+            return cells.size() == 3 ? cells : std::vector<std::int16_t>{};
+        };
         std::vector<std::int16_t> starts;
         for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
-            const int last = cell + 2 * step;
-            if (last < tiles::cellcount && (step != 1 || last / side == cell / side) &&
-                x.shape.inside[std::size_t(cell)] && x.shape.inside[std::size_t(cell + step)] &&
-                x.shape.inside[std::size_t(last)]) {
+            if (!run(cell).empty()) {
                 starts.push_back(cell);
             }
         }
         if (!starts.empty()) {
-            const std::int16_t first = r.pick(starts);
-            for (int k = 0; k < 3; ++k) {
-                clear(x, std::int16_t(first + k * step));
+            for (const std::int16_t cell : run(r.pick(starts))) {
+                clear(x, cell);
             }
         }
         return;
@@ -263,9 +255,7 @@ void putsurely(candidate& x, char code, rng& r) {
 void repair(candidate& x, rng& r) {
     for (int round = 0; round < 8; ++round) {
         const std::vector<std::string> missing = x.about.unmet(x.board);
-        const bool fires = std::any_of(x.board.begin(), x.board.end(), [](char code) {
-            return (code >= c::cannonup && code <= c::cannonleft) || israilcannon(code);
-        });
+        const bool fires = std::any_of(x.board.begin(), x.board.end(), rules::fires);
         if (missing.empty() && fires) {
             return;
         }
@@ -277,39 +267,28 @@ void repair(candidate& x, rng& r) {
             }
         }
         if (!fires) {
-            putsurely(x, char(c::cannonup + r.below(4)), r);
+            putsurely(x, rules::fixedcannon(std::uint8_t(r.below(4))), r);
         }
     }
 }
 
 } // namespace
 
-bool israil(char code) {
-    return code == c::hrail || code == c::vrail;
-}
-
-bool israilcannon(char code) {
-    return code == c::cannonrailu || code == c::cannonraild || code == c::cannonrailr ||
-           code == c::cannonraill;
-}
-
 std::vector<std::int16_t> railgroup(const std::string& board, std::int16_t cell) {
-    const char code = board[std::size_t(cell)];
-    const bool across = horizontal(code);
-    const int step = across ? 1 : side;
-    const auto belongs = [&](int at) {
-        if (at < 0 || at >= tiles::cellcount || (across && at / side != cell / side)) {
-            return false;
-        }
-        return across ? horizontal(board[std::size_t(at)]) : vertical(board[std::size_t(at)]);
-    };
-    int first = cell;
-    while (belongs(first - step)) {
-        first -= step;
-    }
+    const rules::rail* along = rules::railwith(board[std::size_t(cell)]);
     std::vector<std::int16_t> group;
-    for (int at = first; belongs(at); at += step) {
-        group.push_back(std::int16_t(at));
+    if (!along) {
+        return group;
+    }
+    const auto belongs = [&](std::int16_t at) {
+        return at >= 0 && rules::railwith(board[std::size_t(at)]) == along;
+    };
+    std::int16_t first = cell;
+    while (belongs(neighbours[std::size_t(first)][along->backward])) {
+        first = neighbours[std::size_t(first)][along->backward];
+    }
+    for (std::int16_t at = first; belongs(at); at = neighbours[std::size_t(at)][along->forward]) {
+        group.push_back(at);
     }
     return group;
 }
@@ -318,8 +297,7 @@ std::vector<std::int16_t> pieces(const candidate& x) {
     std::vector<std::int16_t> cells;
     for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         const char code = x.board[std::size_t(cell)];
-        if (x.shape.inside[std::size_t(cell)] && code != c::floor && code != c::wall &&
-            !israil(code)) {
+        if (x.shape.inside[std::size_t(cell)] && rules::ispiecebutrail(code)) {
             cells.push_back(cell);
         }
     }

@@ -27,14 +27,11 @@ candidate newcandidate(const theme& runtheme, rng& r);
 // holds every code of its theme and something to fire.
 void mutate(candidate& c, rng& r);
 
-// The cells inside the room that hold a piece: anything but floor, wall and rail.
+// The cells inside the room that hold a piece but a rail, which goes with its cannons.
 std::vector<std::int16_t> pieces(const candidate& c);
 
 // The cells of the rail cannon or rail at cell and of the straight run of rail it belongs
-// to, so that a rail and its cannons move and go as one.
+// to, so that a rail and its cannons move and go as one; none for a cell that holds neither.
 std::vector<std::int16_t> railgroup(const std::string& board, std::int16_t cell);
-
-bool israil(char code);
-bool israilcannon(char code);
 
 } // namespace generator

@@ -263,7 +263,8 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (run.counts.judged > 0) {
         err << "zarpogen: of those judged, " << run.counts.gated
-            << " passed the gates; gates failed:";
+            << " passed the gates, of which only the best of each theme, par and room size is "
+               "written (no near-copy of a better one); gates failed:";
         std::vector<std::pair<long, std::string>> most;
         for (const auto& [gate, n] : run.counts.failed) {
             most.emplace_back(-n, gate);

@@ -57,20 +57,22 @@ candidate make(const settings& s, long index, const std::vector<const elite*>& p
 }
 
 std::optional<elite> assess(const settings& s, candidate x, const limits& lim, tally& counts) {
-    const probe first = fewestclicks(x.board, s.parmax, lim);
-    switch (first.what) {
-    case probe::kind::cancelled:
+    const quality::probe first = fewestclicks(x.board, s.parmax, lim);
+    if (cancelled(lim)) {
         return std::nullopt;
-    case probe::kind::nowin:
+    }
+    switch (first.what) {
+    case quality::probe::kind::nowin:
+    case quality::probe::kind::badcode:
         ++counts.nowin;
         return std::nullopt;
-    case probe::kind::toolarge:
+    case quality::probe::kind::gaveup:
         ++counts.toolarge;
         return std::nullopt;
-    case probe::kind::unforeseen:
+    case quality::probe::kind::unforeseen:
         ++counts.unforeseen;
         return std::nullopt;
-    case probe::kind::won:
+    case quality::probe::kind::won:
         break;
     }
     if (first.par < s.parmin) {
@@ -81,14 +83,14 @@ std::optional<elite> assess(const settings& s, candidate x, const limits& lim, t
         return std::nullopt;
     }
     judgement j = judge(x, lim);
-    if (j.f.what == figures::kind::cancelled) {
+    if (j.f.what == search::result::kind::cancelled) {
         return std::nullopt;
     }
-    if (j.f.what == figures::kind::unforeseen) {
+    if (j.f.what == search::result::kind::unforeseen) {
         ++counts.unforeseen;
         return std::nullopt;
     }
-    if (j.f.what != figures::kind::solved) {
+    if (!solvedwhole(j.f)) {
         ++counts.toolarge; // the graph of the whole level, not of the clicks up to its par
         return std::nullopt;
     }
@@ -100,7 +102,7 @@ std::optional<elite> assess(const settings& s, candidate x, const limits& lim, t
     }
     ++counts.judged;
     counts.gated += j.gated() ? 1 : 0;
-    for (const std::string& gate : j.f.failed) {
+    for (const std::string& gate : j.gates.failed) {
         ++counts.failed[gate];
     }
     return elite{std::move(x), std::move(j)};

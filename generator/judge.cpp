@@ -12,7 +12,7 @@ namespace {
 // and a broken outer wall, and each puzzle gate failed. A graph not seen whole gives no
 // figures of its own.
 double scoreof(const judgement& j) {
-    const figures& f = j.f;
+    const quality::figures& f = j.f;
     double s = 0;
     if (f.complete) {
         s += 1.0 * std::min(f.runs, 10);
@@ -30,7 +30,7 @@ double scoreof(const judgement& j) {
         s -= 10.0;
     }
     // Every gate failed is a step further from a level that can be written.
-    s -= 2.0 * double(f.failed.size());
+    s -= 2.0 * double(j.gates.failed.size());
     return s;
 }
 
@@ -74,9 +74,9 @@ int longestlock(const std::vector<std::int16_t>& win) {
 
 judgement judge(const candidate& c, const limits& lim) {
     judgement j;
-    j.f = analyse(c.board, lim);
+    j.f = analyse(c.board, lim, j.gates);
     j.pieces = int(pieces(c).size());
-    if (j.f.what == figures::kind::solved) {
+    if (solvedwhole(j.f)) {
         j.play = playwin(c.board, j.f.win, c.shape.wall());
         j.longestrun = longestrun(j.f.win);
         j.lock = longestlock(j.f.win);

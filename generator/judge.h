@@ -11,7 +11,8 @@
 namespace generator {
 
 struct judgement {
-    figures f;
+    quality::figures f;
+    gatecheck gates;
     winplay play;
     int pieces = 0;     // pieces in the room, a rail cannon with its rail counted once
     int longestrun = 0; // the most equal clicks one after another in the win: a grind
@@ -19,7 +20,7 @@ struct judgement {
                         // about: a combination lock
     double score = 0;
 
-    bool gated() const { return f.gated; }
+    bool gated() const { return gates.passed; }
 };
 
 judgement judge(const candidate& c, const limits& lim);

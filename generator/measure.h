@@ -3,9 +3,10 @@
 // generator sees only what this gives.
 #pragma once
 
+#include "analysis.h"
+
 #include <atomic>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,37 +18,29 @@ struct limits {
     const std::atomic<bool>* cancel = nullptr; // set by another thread: stop at once
 };
 
-// The fewest clicks, at most a bound, that win. unforeseen: a click made a change the
-// solver's board layout has no room for, so no figure of the level can be trusted.
-struct probe {
-    enum class kind { won, nowin, toolarge, unforeseen, cancelled } what = kind::nowin;
-    int par = 0;
-};
-probe fewestclicks(std::string_view level, int bound, const limits& lim);
+// Whether lim.cancel is set: a probe or figures taken since tell nothing.
+bool cancelled(const limits& lim);
 
-// A level's figures over its whole graph of reachable boards.
-struct figures {
-    enum class kind { solved, unsolvable, toolarge, unforeseen, cancelled } what = kind::unsolvable;
-    int par = 0;                   // solved: the fewest clicks that win
-    std::vector<std::int16_t> win; // solved: the win zarposolve prints
-    long boards = 0;               // reachable boards, the start among them
-    bool complete = false;         // the whole graph was seen; the rest only then
-    double dead = 0;
-    double random3 = 0;
-    double random10 = 0;
-    int traps = 0;
-    int runs = 0;
-    long families = 0;
-    bool familiescapped = false;
-    // The gates of a puzzle it fails, each in a word or two. Without dead wood, the gates
-    // that need it are left out; once every other gate passes, dead wood is looked for and
-    // the gates are held again.
+// The fewest clicks, at most a bound, that win, as the analysis finds them. unforeseen: a
+// click made a change the solver's board layout has no room for, so no figure of the level
+// can be trusted.
+quality::probe fewestclicks(std::string_view level, int bound, const limits& lim);
+
+// The gates of a puzzle a level fails, each in a word or two. Without dead wood, the gates
+// that need it are left out; once every other gate passes, dead wood is looked for and the
+// gates are held again.
+struct gatecheck {
     std::vector<std::string> failed;
-    bool gated = false; // the dead wood was looked for, and every gate passes
+    bool passed = false; // the dead wood was looked for, and every gate passes
 };
 
-// The figures, and the gates every puzzle of ours must pass.
-figures analyse(std::string_view level, const limits& lim);
+// A level's figures over its whole graph of reachable boards, as the analysis gives them, what
+// cancelled once lim.cancel is set; and for a level solved over its whole graph, the gates
+// every puzzle of ours must pass.
+quality::figures analyse(std::string_view level, const limits& lim, gatecheck& gates);
+
+// A win found over a graph seen whole: the only figures the generator judges a level by.
+bool solvedwhole(const quality::figures& f);
 
 // Of levels in order of preference, the places of those that are no near-copy of one kept
 // before them, by the gate's own rule.

@@ -1,5 +1,6 @@
 #include "minimise.h"
 
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -10,16 +11,12 @@ namespace c = tiles::code;
 
 namespace {
 
-bool cancelled(const limits& lim) {
-    return lim.cancel && lim.cancel->load(std::memory_order_relaxed);
-}
-
 // The cells worth trying, in cell order: the pieces and the rails of the room.
 std::vector<std::int16_t> trimmable(const candidate& x) {
     std::vector<std::int16_t> cells;
     for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
         const char code = x.board[std::size_t(cell)];
-        if (x.shape.inside[std::size_t(cell)] && code != c::floor && code != c::wall) {
+        if (x.shape.inside[std::size_t(cell)] && rules::ispiece(code)) {
             cells.push_back(cell);
         }
     }
@@ -39,19 +36,19 @@ bool trim(candidate& x, int par, const limits& lim) {
         const char was = x.board[std::size_t(cell)];
         bool replaced = false;
         for (const char by : {c::floor, c::wall}) {
-            if (israil(was) && by == c::wall) {
+            if (rules::israil(was) && by == c::wall) {
                 break;
             }
             x.board[std::size_t(cell)] = by;
             if (!x.about.metby(x.board)) {
                 break;
             }
-            const probe p = fewestclicks(x.board, par, lim);
-            if (p.what == probe::kind::cancelled) {
+            const quality::probe p = fewestclicks(x.board, par, lim);
+            if (cancelled(lim)) {
                 x.board[std::size_t(cell)] = was;
                 return false;
             }
-            if (p.what == probe::kind::won && p.par == par) {
+            if (p.what == quality::probe::kind::won && p.par == par) {
                 replaced = true;
                 break;
             }
@@ -70,12 +67,13 @@ bool trim(candidate& x, int par, const limits& lim) {
     }
     // A rail no cannon rides takes no click, and stops a shot as a wall does: it becomes one.
     for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
-        if (!israil(x.board[std::size_t(cell)])) {
+        if (!rules::israil(x.board[std::size_t(cell)])) {
             continue;
         }
         const std::vector<std::int16_t> group = railgroup(x.board, cell);
-        if (std::none_of(group.begin(), group.end(),
-                         [&](std::int16_t at) { return israilcannon(x.board[std::size_t(at)]); })) {
+        if (std::none_of(group.begin(), group.end(), [&](std::int16_t at) {
+                return rules::israilcannon(x.board[std::size_t(at)]);
+            })) {
             for (const std::int16_t at : group) {
                 x.board[std::size_t(at)] = c::wall;
             }
@@ -90,18 +88,19 @@ bool minimise(candidate& x, judgement& j, int parmin, int parmax, const limits& 
         x.board[std::size_t(cell)] = c::floor;
         // A probe first: most removals lose the win or leave too short a one, and a probe
         // costs far less than the figures.
-        const probe p = x.about.metby(x.board) ? fewestclicks(x.board, parmax, lim) : probe{};
-        if (p.what == probe::kind::cancelled) {
+        const bool met = x.about.metby(x.board);
+        const quality::probe p = met ? fewestclicks(x.board, parmax, lim) : quality::probe{};
+        if (met && cancelled(lim)) {
             x.board[std::size_t(cell)] = was;
             return false;
         }
-        if (p.what == probe::kind::won && p.par >= parmin) {
+        if (p.what == quality::probe::kind::won && p.par >= parmin) {
             judgement fewer = judge(x, lim);
             if (cancelled(lim)) {
                 x.board[std::size_t(cell)] = was;
                 return false;
             }
-            const int par = fewer.f.par;
+            const int par = fewer.f.par.value_or(0);
             if (fewer.gated() && par >= parmin && par <= parmax) {
                 j = std::move(fewer);
                 continue;

@@ -31,11 +31,11 @@ std::string filename(const elite& e, std::uint64_t seed) {
 
 std::string figuresline(std::string_view name, const elite& e) {
     const judgement& j = e.figures;
-    const figures& f = j.f;
+    const quality::figures& f = j.f;
     char score[16];
     std::snprintf(score, sizeof score, "%.1f", j.score);
     std::string line(name);
-    line += ": par " + std::to_string(f.par);
+    line += ": par " + std::to_string(f.par.value_or(0));
     line += ", boards " + std::to_string(f.boards);
     line += ", dead " + percent(f.dead);
     line += ", traps " + std::to_string(f.traps);

@@ -1,5 +1,6 @@
 #include "theme.h"
 
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -10,17 +11,48 @@ namespace c = tiles::code;
 
 namespace {
 
+// Whether a theme can be about a code: any piece but a rail (which stands for its cannons),
+// an exit or a fixed cannon, which every room may hold.
+bool themed(char code) {
+    return rules::ispiecebutrail(code) && !rules::isexit(code) && !rules::isfixedcannon(code);
+}
+
+// Of the codes a theme can be about, in the catalogue's order, those that pass.
+std::string themecodes(bool (*passes)(char)) {
+    std::string codes;
+    for (const tiles::tile& t : tiles::catalogue) {
+        if (themed(t.code) && passes(t.code)) {
+            codes += t.code;
+        }
+    }
+    return codes;
+}
+
 // The codes a random theme draws from, a mirror of each kind among them. Its first code is
 // one that can be spent or stuck for good (a box in a corner, a wall broken, a one-pass
 // closed, slime gone, a mirror pushed on): a level built only of what can be turned back, as
 // fixed cannons, paths and rail pulls can, has no board from which the win is lost.
-constexpr std::string_view drawable = "8abcdefghklmnos";
-constexpr std::string_view spendable = "8abcdefos";
+const std::string& drawable() {
+    static const std::string codes = themecodes([](char) { return true; });
+    return codes;
+}
+const std::string& spendable() {
+    static const std::string codes = themecodes(rules::isspendable);
+    return codes;
+}
 
 } // namespace
 
+std::string theme::fixedcannons() {
+    std::string codes;
+    for (std::uint8_t d = 0; d < 4; ++d) {
+        codes += rules::fixedcannon(d);
+    }
+    return codes;
+}
+
 void theme::add(char code) {
-    if (code >= c::cannonup && code <= c::cannonleft) {
+    if (rules::isfixedcannon(code)) {
         return; // every room may hold fixed cannons
     }
     if (code == c::exitopen) {
@@ -28,10 +60,9 @@ void theme::add(char code) {
         return;
     }
     std::string choice(1, code);
-    if (code == c::hrail) {
-        choice = {c::cannonrailu, c::cannonraild};
-    } else if (code == c::vrail) {
-        choice = {c::cannonrailr, c::cannonraill};
+    if (const rules::rail* r = rules::railof(code)) {
+        const auto cannons = rules::railcannons(*r);
+        choice.assign(cannons.begin(), cannons.end());
     }
     if (std::find(needs.begin(), needs.end(), choice) == needs.end()) {
         needs.push_back(choice);
@@ -44,7 +75,7 @@ void theme::finish() {
     for (const std::string& n : needs) {
         // A rail stands for its two cannons, and is named as the rail.
         if (n.size() == 2) {
-            text += n[0] == c::cannonrailu ? c::hrail : c::vrail;
+            text += rules::ridden(n[0])->code;
         } else {
             text += n;
         }
@@ -65,7 +96,7 @@ std::optional<theme> theme::parse(std::string_view codes, std::string& error) {
             error = std::string("'") + code + "' is no tile code";
             return std::nullopt;
         }
-        if (code == c::floor || code == c::wall || code == c::exit) {
+        if (!rules::ispiece(code) || code == c::exit) {
             error = std::string("'") + code + "' is in every room: a theme names the pieces";
             return std::nullopt;
         }
@@ -78,9 +109,9 @@ std::optional<theme> theme::parse(std::string_view codes, std::string& error) {
 theme theme::drawn(rng& r) {
     theme t;
     t.chosen = true;
-    t.add(spendable[std::size_t(r.below(int(spendable.size())))]);
+    t.add(spendable()[std::size_t(r.below(int(spendable().size())))]);
     if (r.permille(500)) {
-        t.add(drawable[std::size_t(r.below(int(drawable.size())))]);
+        t.add(drawable()[std::size_t(r.below(int(drawable().size())))]);
     }
     // Now and then a room whose exit is open from the start.
     if (r.permille(80)) {
@@ -110,21 +141,10 @@ std::vector<std::string> theme::unmet(std::string_view board) const {
 std::string themeof(std::string_view board) {
     std::string codes;
     for (const char code : board) {
-        switch (code) {
-        case c::floor:
-        case c::wall:
-        case c::exit:
-        case c::cannonup:
-        case c::cannonright:
-        case c::cannondown:
-        case c::cannonleft:
-        case c::hrail:
-        case c::vrail:
-            continue;
-        default:
-            if (codes.find(code) == std::string::npos) {
-                codes += code;
-            }
+        const bool everyroom = !rules::ispiece(code) || code == c::exit ||
+                               rules::isfixedcannon(code) || rules::israil(code);
+        if (!everyroom && codes.find(code) == std::string::npos) {
+            codes += code;
         }
     }
     std::sort(codes.begin(), codes.end());

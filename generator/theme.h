@@ -40,11 +40,12 @@ public:
     const std::string& name() const { return text; }
 
 private:
+    static std::string fixedcannons(); // one for each direction, up first, clockwise
     void add(char code);
     void finish();
 
     std::vector<std::string> needs; // each: codes of which the board must hold one
-    std::string pieces = "2345";
+    std::string pieces = fixedcannons();
     std::string text;
     bool openexit = false;
     bool chosen = false; // given, if only of fixed cannons, or drawn for a room

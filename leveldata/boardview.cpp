@@ -125,23 +125,29 @@ void boardview::paintEvent(QPaintEvent* event) {
         }
     }
     if (marked >= 0) {
-        // Two pixels wide, inside the cell, so the picture still shows in the middle.
-        painter.setPen(QPen(QColor(boardstyle::mark), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(cellrect(marked)).adjusted(1, 1, -1, -1));
+        // Along the cell's edge, so the picture still shows in the middle.
+        const QRect r = cellrect(marked);
+        constexpr int wide = boardstyle::markwidth;
+        const QColor mark(boardstyle::mark);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), wide), mark);
+        painter.fillRect(QRect(r.left(), r.bottom() + 1 - wide, r.width(), wide), mark);
+        painter.fillRect(QRect(r.left(), r.top(), wide, r.height()), mark);
+        painter.fillRect(QRect(r.right() + 1 - wide, r.top(), wide, r.height()), mark);
     }
     if (framed >= 0) {
-        // Four corners, not a whole frame, in a colour of their own: on a hinted cell the
-        // hint's frame still shows between them.
-        const QRect r = cellrect(framed);
-        constexpr int arm = 8; // the length of a corner's two sides
-        constexpr int thick = 3;
+        // Four corners in a colour of their own, just inside where the hint's frame runs: on a
+        // hinted cell each shows whole.
+        const QRect r = cellrect(framed).adjusted(boardstyle::markwidth, boardstyle::markwidth,
+                                                  -boardstyle::markwidth, -boardstyle::markwidth);
+        constexpr int arm = boardstyle::keyframearm;
+        constexpr int thick = boardstyle::keyframethick;
+        const QColor corner(boardstyle::keyframe);
         for (const int x : {r.left(), r.right() + 1 - arm}) {
             for (const int y : {r.top(), r.bottom() + 1 - arm}) {
                 const int sidex = x == r.left() ? x : x + arm - thick;
                 const int sidey = y == r.top() ? y : y + arm - thick;
-                painter.fillRect(QRect(x, sidey, arm, thick), QColor(boardstyle::keyframe));
-                painter.fillRect(QRect(sidex, y, thick, arm), QColor(boardstyle::keyframe));
+                painter.fillRect(QRect(x, sidey, arm, thick), corner);
+                painter.fillRect(QRect(sidex, y, thick, arm), corner);
             }
         }
     }

@@ -9,17 +9,22 @@
 
 #include <cstdlib>
 
-bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
+bool celldrawer::drawknown(std::string_view datafile, std::int16_t index) {
     const auto code = tiles::codeat(datafile, index);
     const auto slot = code ? tiles::slotof(*code) : std::nullopt;
     if (slot == 0) {
         board.clearcell(index);
-        return true;
-    }
-    if (slot) {
+    } else if (slot) {
         board.showpicture(index, store.pix(*slot));
+    }
+    return slot.has_value();
+}
+
+bool celldrawer::drawcell(std::string_view datafile, std::int16_t index) {
+    if (drawknown(datafile, index)) {
         return true;
     }
+    const auto code = tiles::codeat(datafile, index);
     const QString shown = code ? QString(QChar::fromLatin1(*code)) : QString();
     const yesno reply = messages.ask(QStringLiteral("Bad datafile. ") + shown +
                                          QStringLiteral(" found in file. Continue?"),

@@ -21,6 +21,10 @@ public:
     // the cell's old picture, No ends the program. Returns false once the program ended.
     bool drawcell(std::string_view datafile, std::int16_t index);
 
+    // Draws cell index when it holds a tile code, and says whether it does; any other cell
+    // keeps the picture it shows, and nothing is asked.
+    bool drawknown(std::string_view datafile, std::int16_t index);
+
     // Cells 0 to 399 in order; stops at once when the program ended.
     bool drawall(std::string_view datafile);
 

@@ -12,6 +12,25 @@
 
 #include <cstdlib>
 
+namespace {
+
+// A name as the list shows it: one line, whatever it holds. A control character (a line end,
+// a tab) is drawn as its visible picture from the Control Pictures block, so that a name
+// holding a line end stays one entry; the file is still picked by its bytes.
+QString shownname(const QByteArray& bytes) {
+    QString name = QFile::decodeName(bytes);
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20) {
+            c = QChar(char16_t(0x2400 + c.unicode()));
+        } else if (c.unicode() == 0x7f) {
+            c = QChar(char16_t(0x2421));
+        }
+    }
+    return name;
+}
+
+} // namespace
+
 fileform::fileform(levelowner& owner, messenger& messages, placement where, QWidget* ownerwindow)
     : QWidget(where == placement::centredonowner ? ownerwindow : nullptr,
               (where == placement::centredonowner ? Qt::Dialog : Qt::Window) |
@@ -44,9 +63,12 @@ void fileform::load() {
         // Shown as text, with replacement characters where the name is not UTF-8; picked by
         // its bytes, so that every listed file opens.
         const QByteArray bytes = QByteArray::fromStdString(name);
-        auto* item = new QListWidgetItem(QFile::decodeName(bytes), list);
+        auto* item = new QListWidgetItem(shownname(bytes), list);
         item->setData(Qt::UserRole, bytes);
     }
+    // No entry is current until the user chooses one: the list would otherwise make its first
+    // entry current when it takes the focus, and the first Down would select the second.
+    list->setCurrentIndex(QModelIndex());
 }
 
 void fileform::open() {
@@ -68,8 +90,8 @@ void fileform::pick() {
     if (selected.isEmpty()) {
         return; // nothing to read: the dialog stays as it is
     }
-    owner.filepath = selected.first()->text();
     owner.filename = selected.first()->data(Qt::UserRole).toByteArray();
+    owner.filepath = QFile::decodeName(owner.filename);
     if (owner.loadfile()) {
         hide();
     }

@@ -8,7 +8,8 @@
 
 class levelowner {
 public:
-    // The bare name of the picked file, as the picker lists it.
+    // The bare name of the picked file, as text. (The picker shows a control character in a
+    // name by a visible mark in its place; filepath holds the character itself.)
     QString filepath;
     // The same name as the folder holds it. A name that is not UTF-8 is listed with
     // replacement characters, and filepath alone would no longer find the file.

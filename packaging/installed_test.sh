@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks an installed tree: the files are in place, and the launcher makes the player's folder,
-# keeps the player's levels and starts each program there. Runs with a home of its own.
+# keeps the player's levels, refreshes the shipped data and starts each program there. Runs with a home of its own.
 #
 #   installed_test.sh files|launcher PREFIX BINDIR DATADIR MANDIR SOURCE SHIPPED LIST
 #
@@ -62,6 +62,7 @@ files() {
     [ "$(find "$shipped/levels" -mindepth 1 | wc -l)" -eq "$count" ] ||
         fail "$shipped/levels holds files that are not in $list: $(ls -A -- "$shipped/levels")"
     samefiles "$source/pictures" "$shipped/pictures"
+    cmp -s -- "$source/levelset.tsv" "$shipped/levelset.tsv" || fail "levelset.tsv is not installed"
     for page in man1/zarposolve.1 man1/zarpogen.1 man1/zarpo-launch.1 man6/zarpo.6 man6/zarpoedit.6; do
         [ -s "$man/$page" ] || fail "the manual page $page is not installed"
     done
@@ -145,6 +146,10 @@ launcher() {
     fi
     samefiles "$shipped/levels" "$folder/levels"
     samefiles "$shipped/pictures" "$folder/pictures"
+    cmp -s -- "$shipped/levelset.tsv" "$folder/levelset.tsv" ||
+        fail "the first start did not copy levelset.tsv"
+    out=$(cd -- "$folder" && sha256sum -c shipped-levels.sha256 2>&1) ||
+        fail "the record of the levels copied does not match them: $out"
 
     # The game and the editor start in that folder, where they find the pictures and levels.
     startsin game zarpo "$folder"
@@ -156,6 +161,7 @@ launcher() {
     printf 'own level\n' >"$folder/levels/my level é.dat"
     rm -- "$folder/pictures/shot.gif"
     printf 'spoiled' >"$folder/pictures/wall.gif"
+    printf 'spoiled' >"$folder/levelset.tsv"
     out=$("$bin/zarpo-launch" solver "levels/$first") && fail "an empty board was won: $out"
     [ "$out" = "levels/$first: unsolvable" ] || fail "the solver did not read the changed level: $out"
     [ "$(cat "$folder/levels/$first")" = "$(printf '%400s' '' | tr ' ' 0)" ] ||
@@ -163,13 +169,15 @@ launcher() {
     [ "$(cat "$folder/levels/my level é.dat")" = "own level" ] ||
         fail "a second start touched the player's own level"
     samefiles "$shipped/pictures" "$folder/pictures"
+    cmp -s -- "$shipped/levelset.tsv" "$folder/levelset.tsv" ||
+        fail "a second start did not refresh levelset.tsv"
 
     # A shipped level the player removed comes back; nothing is left staged beside it.
     rm -- "$folder/levels/$first"
     "$bin/zarpo-launch" solver "levels/$first" >/dev/null
     cmp -s -- "$shipped/levels/$first" "$folder/levels/$first" ||
         fail "a removed $first did not come back"
-    for name in "$folder"/levels/.* "$folder"/pictures/.*; do
+    for name in "$folder"/.* "$folder"/levels/.* "$folder"/pictures/.*; do
         [ -e "$name" ] || continue
         case ${name##*/} in . | ..) ;; *) fail "$name was left behind" ;; esac
     done

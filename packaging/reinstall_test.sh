@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build twice into a scratch prefix whose share/ is the player's data home, as it
 # is for a prefix of ~/.local, with a level changed and one saved in between: both must be as
-# the player left them. A data home that makes the installed data the player's folder is
+# the player left them, while a shipped level the player never changed follows each version. A data home that makes the installed data the player's folder is
 # refused by the launcher, which then starts nothing.
 #
 #   reinstall_test.sh BUILD SCRATCH BINDIR DATADIR SHIPPED
@@ -51,6 +51,45 @@ install
 out=$("$bin/zarpo-launch" solver levels/LEVEL1.dat 2>&1) && fail "an empty board was won: $out"
 [ "$out" = "levels/LEVEL1.dat: unsolvable" ] || fail "the launcher did not play the changed level: $out"
 
+# A new version mends LEVEL2.dat, which the player never changed, and LEVEL1.dat, which they
+# did (here written into the installed tree, as that install would): the next start brings in
+# the mended LEVEL2.dat and keeps the player's LEVEL1.dat and mine.dat.
+cp -- "$shipped/levels/LEVEL2.dat" "$scratch/LEVEL2.dat"
+cp -- "$shipped/levels/LEVEL3.dat" "$shipped/levels/LEVEL2.dat"
+cp -- "$shipped/levels/LEVEL3.dat" "$shipped/levels/LEVEL1.dat"
+"$bin/zarpo-launch" solver --max-boards 1 levels/LEVEL2.dat >/dev/null 2>&1 || true
+cmp -s -- "$shipped/levels/LEVEL2.dat" "$folder/levels/LEVEL2.dat" ||
+    fail "a start after a new LEVEL2.dat kept the old one the player never changed"
+[ "$(cat -- "$folder/levels/LEVEL1.dat")" = "$floor" ] ||
+    fail "a start after a new LEVEL1.dat replaced the player's LEVEL1.dat"
+[ "$(cat -- "$folder/levels/mine.dat")" = "$floor" ] ||
+    fail "a start after a new version touched the player's mine.dat"
+
+# Installing the build again changes LEVEL2.dat back, and the next start follows it again;
+# the record then names the player's LEVEL1.dat alone as changed since it was copied.
+install
+"$bin/zarpo-launch" solver --max-boards 1 levels/LEVEL2.dat >/dev/null 2>&1 || true
+cmp -s -- "$scratch/LEVEL2.dat" "$folder/levels/LEVEL2.dat" ||
+    fail "a start after the second install did not bring back its LEVEL2.dat"
+[ "$(cat -- "$folder/levels/LEVEL1.dat")" = "$floor" ] ||
+    fail "a start after the second install replaced the player's LEVEL1.dat"
+out=$(cd -- "$folder" && sha256sum -c --quiet shipped-levels.sha256 2>/dev/null) || true
+[ "$out" = "levels/LEVEL1.dat: FAILED" ] ||
+    fail "the record does not name the player's LEVEL1.dat alone as changed: $out"
+
+# A folder from before the record: a level the player may have changed, its bytes unknown,
+# stays, while one that is the new shipped level byte for byte is recorded.
+rm -- "$folder/shipped-levels.sha256"
+cp -- "$shipped/levels/LEVEL4.dat" "$shipped/levels/LEVEL3.dat"
+"$bin/zarpo-launch" solver --max-boards 1 levels/LEVEL3.dat >/dev/null 2>&1 || true
+cmp -s -- "$shipped/levels/LEVEL3.dat" "$folder/levels/LEVEL3.dat" &&
+    fail "a level from before the record was replaced"
+grep -q ' levels/LEVEL3.dat$' "$folder/shipped-levels.sha256" &&
+    fail "the record holds a level from before the record whose bytes are not the shipped ones"
+grep -q ' levels/LEVEL4.dat$' "$folder/shipped-levels.sha256" ||
+    fail "the record misses a level from before the record that is the shipped one"
+install
+
 # A data home in which the player's folder is the installed data, by its name or through a
 # link, is refused with the reason, and nothing is started.
 mkdir -p -- "$scratch/links"
@@ -64,4 +103,4 @@ for home in "${shipped%/zarpo}" "$scratch/links"; do
     [[ $out != *LEVEL1.dat:* ]] || fail "the solver was started in the installed data: $out"
 done
 rm -rf -- "$scratch"
-echo "Installing again keeps the player's levels; the installed data is never played in"
+echo "Installing again keeps the player's levels and mends the shipped ones; the installed data is never played in"

@@ -2,6 +2,7 @@
 
 #include "boardgraph.h"
 #include "play.h"
+#include "rulebook.h"
 #include "splitmix64.h"
 #include "tiles.h"
 
@@ -77,12 +78,6 @@ bool playclicks(std::string& board, std::span<const std::int16_t> clicks) {
 constexpr std::size_t cancelcheck = 1 << 14;
 
 } // namespace
-
-bool ispiece(char code) {
-    namespace c = tiles::code;
-    return tiles::istilecode(code) && code != c::floor && code != c::wall && code != c::hrail &&
-           code != c::vrail && code != c::exit && code != c::exitopen;
-}
 
 struct analyser::state {
     boardgraph graph;
@@ -340,7 +335,7 @@ std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int 
                                                     const options& opts, analyser& self) {
     std::vector<std::int16_t> cells;
     for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
-        if (!ispiece(level[std::size_t(p)])) {
+        if (!rules::ispiecebutrailorexit(level[std::size_t(p)])) {
             continue;
         }
         bool same = true;

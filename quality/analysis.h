@@ -74,8 +74,8 @@ struct figures {
     int traps = 0;               // steps of win at which another move leads to a dead board
     double random3 = 0;          // chance of a win within 3 par clicks, each move equally likely
     double random10 = 0;         // chance of a win within 10 par clicks, picking a piece first
-    // Pieces whose cell, made floor and made wall, leaves the par exactly as it is. Only
-    // when asked for.
+    // Pieces but rails and exits whose cell, made floor and made wall, leaves the par exactly
+    // as it is. Only when asked for.
     std::optional<std::vector<std::int16_t>> deadwood;
     int runs = 0; // blocks of equal clicks one after another in win
 };
@@ -125,8 +125,5 @@ search::result answer(const figures& f);
 
 // One analysis with memory of its own.
 figures analyse(std::string_view level, const options& = {});
-
-// The pieces dead wood is looked for among: any code but floor, wall, rails and exits.
-bool ispiece(char code);
 
 } // namespace quality

@@ -1,5 +1,6 @@
 #include "gates.h"
 
+#include "rulebook.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::set<piece> piecesof(std::string_view level) {
     std::set<piece> pieces;
     for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
         const char code = level[std::size_t(p)];
-        if (code != c::floor && code != c::wall) {
+        if (rules::ispiece(code)) {
             pieces.emplace(p, code);
         }
     }
@@ -319,7 +320,8 @@ private:
                 continue;
             }
             int on = 0;
-            bool useful = !ispiece(tile.code);
+            // Dead wood is looked for among some pieces only: the rest count as used.
+            bool useful = !rules::ispiecebutrailorexit(tile.code);
             for (std::size_t i = 0; i < levels.size(); ++i) {
                 const std::string_view level = levels[i].level;
                 if (level.size() < std::size_t(tiles::cellcount)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis.h"
+#include "levelset.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,7 @@
 
 namespace quality {
 
-enum class levelkind : std::uint8_t { tutorial, puzzle, showpiece };
+using levelkind = levelset::levelkind;
 
 // What a level is meant to be: a row of the table of shipped levels.
 struct design {
@@ -27,6 +28,11 @@ struct design {
                               // cells separated by spaces
     std::string_view decoys;  // cells of deliberate decoys, separated by spaces
 };
+
+// A row of levelset.tsv as the gates take it; it views the row, which must outlive it.
+inline design designof(const levelset::level& row) {
+    return {row.file, row.par, row.kind, row.idea, row.teaches, row.wrong, row.decoys};
+}
 
 struct gatelevel {
     design row;

@@ -4,7 +4,8 @@
 #include "celltexts.h"
 #include "messenger.h"
 
-gamehint::gamehint(boardview& board, messenger& messages) : board(board), messages(messages) {
+gamehint::gamehint(boardview& board, messenger& messages, QString startover)
+    : board(board), messages(messages), startover(std::move(startover)) {
     connect(&task, &searchtask::finished, this, &gamehint::show);
     connect(&task, &searchtask::ranout, this, [this](long boards) {
         this->messages.tell(
@@ -34,7 +35,8 @@ void gamehint::show(const search::result& result) {
         return;
     case kind::unsolvable:
         messages.tell(QStringLiteral("No win is possible from here any more. Undo the last "
-                                     "moves (Ctrl+Z) or Restart the level."));
+                                     "moves (Ctrl+Z) or %1.")
+                          .arg(startover));
         return;
     case kind::gaveup:
         messages.tell(

@@ -7,6 +7,7 @@
 #include "searchtask.h"
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <string>
@@ -20,7 +21,9 @@ class gamehint : public QObject {
 public:
     static constexpr int framemilliseconds = 1000;
 
-    gamehint(boardview& board, messenger& messages);
+    // startover names, for a lost board, the way back to the start besides undo.
+    gamehint(boardview& board, messenger& messages,
+             QString startover = QStringLiteral("Restart the level"));
 
     void find(const std::string& level);
     void forget();
@@ -32,6 +35,7 @@ private:
 
     boardview& board;
     messenger& messages;
+    QString startover;
     searchtask task;
     QTimer frame;
 };

@@ -83,7 +83,7 @@ public:
             if (board[p] == before[p]) {
                 continue;
             }
-            if (pieces && rail && c != cell && israilcannon(before[p])) {
+            if (pieces && rail && c != cell && rules::israilcannon(before[p])) {
                 result.piece = c; // the rail cannon left this cell for the clicked one
             }
             if (!lay.set(child, c, board[p])) {
@@ -110,11 +110,6 @@ public:
     const std::string& loadedboard() const { return before; }
 
 private:
-    static constexpr bool israilcannon(char c) {
-        return std::any_of(rules::rails.begin(), rules::rails.end(),
-                           [c](const rules::rail& r) { return r.first == c || r.second == c; });
-    }
-
     const boardpacking& lay;
     const std::uint64_t* loaded = nullptr;
     std::string before; // the loaded board

@@ -8,7 +8,7 @@
 #include "fixtureboards.h"
 #include "flight.h"
 #include "levelfile.h"
-#include "levelpars.h"
+#include "levelset.h"
 #include "play.h"
 #include "rules.h"
 #include "search.h"
@@ -42,10 +42,6 @@ struct plaingraph {
 
 constexpr int nowin = 1 << 30;
 
-bool israilcannon(char code) {
-    return code == 'k' || code == 'l' || code == 'm' || code == 'n';
-}
-
 plaingraph plainly(const std::string& level) {
     plaingraph g;
     std::unordered_map<std::string, int> number{{level, 0}};
@@ -69,8 +65,8 @@ plaingraph plainly(const std::string& level) {
                 continue;
             }
             for (std::int16_t p = 0; p < 400; ++p) {
-                if (m.railpull && israilcannon(board[std::size_t(p)]) &&
-                    !israilcannon(next[std::size_t(p)])) {
+                if (m.railpull && rules::israilcannon(board[std::size_t(p)]) &&
+                    !rules::israilcannon(next[std::size_t(p)])) {
                     m.piece = p;
                 }
             }
@@ -198,7 +194,7 @@ quality::figures plainfigures(const std::string& level) {
     f.random3 = plainchance(g, 0, 3 * par, false, known3);
     f.random10 = plainchance(g, 0, 10 * par, true, known10);
     for (std::int16_t p = 0; p < 400; ++p) {
-        if (!quality::ispiece(level[std::size_t(p)])) {
+        if (!rules::ispiecebutrailorexit(level[std::size_t(p)])) {
             continue;
         }
         std::string floor = level, wall = level;
@@ -346,13 +342,14 @@ private slots:
               fixture::unchangedwin, fixture::railpull, fixture::nowin, fixture::decoy}) {
             QTest::newRow(("fixture " + level.substr(0, 40)).c_str()) << level;
         }
-        for (const levelpar& row : levelpars) {
-            const auto file =
-                levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/" + std::string(row.file));
+        const levelset::readresult table = levelset::read(ZARPO_SOURCE_DIR "/levelset.tsv");
+        QVERIFY2(table.ok, table.error.c_str());
+        for (const levelset::level& row : table.levels) {
+            const auto file = levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/" + row.file);
             quality::options quick;
             quick.deadwood = false;
             if (quality::analyse(file.level, quick).boards <= 2000) {
-                QTest::newRow(std::string(row.file).c_str()) << file.level;
+                QTest::newRow(row.file.c_str()) << file.level;
             }
         }
         QTest::newRow("mirrors pushed along and joined into a box") << drawn(

@@ -1,5 +1,6 @@
 // The picture store, drawing a cell from its code, and the board's cells on screen.
 #include "boards.h"
+#include "boardstyle.h"
 #include "boardview.h"
 #include "celldrawer.h"
 #include "fakemessenger.h"
@@ -269,12 +270,21 @@ private slots:
     }
 
     // The keyboard's frame and the hint's mark on one cell: each shows, the two look unlike,
-    // and neither takes the other away.
+    // and neither hides any part of the other.
     void thekeyboardsframeisamarkofitsown() {
         drawing d;
         d.drawer.drawall(boardwith({{45, '2'}}, '1'));
         d.board.resize(496, 491);
         const auto seen = [&] { return d.board.grab(d.board.cellrect(45)).toImage(); };
+        const auto pixels = [](const QImage& image, QRgb colour) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += image.pixel(x, y) == (colour | 0xff000000u) ? 1 : 0;
+                }
+            }
+            return count;
+        };
         const QImage plain = seen();
         d.board.markcell(45);
         const QImage hinted = seen();
@@ -289,6 +299,12 @@ private slots:
                 QVERIFY2(looks[a] != looks[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
             }
         }
+        const int mark = pixels(hinted, boardstyle::mark);
+        const int corners = pixels(framed, boardstyle::keyframe);
+        QVERIFY(mark > 0 && corners > 0);
+        QCOMPARE(pixels(both, boardstyle::mark), mark);
+        QCOMPARE(pixels(both, boardstyle::keyframe), corners);
+        QCOMPARE(pixels(plain, boardstyle::mark) + pixels(plain, boardstyle::keyframe), 0);
         d.board.showframe(-1);
         QCOMPARE(seen(), plain);
     }

@@ -7,15 +7,19 @@
 #include "saveform.h"
 #include "windowpresses.h"
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+
+#include <map>
 
 namespace {
 
@@ -25,6 +29,24 @@ std::string walls() {
 
 boardlook look(const editwindow& e) {
     return {e.window->datafile, e.window->board()};
+}
+
+// The README's tile guide, code by code: its rows read "| picture | `code` | name | ... |".
+std::map<char, QString> readmetilenames() {
+    QFile readme(QStringLiteral(ZARPO_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("README.md cannot be read: %s", qPrintable(readme.errorString()));
+        return {};
+    }
+    static const QRegularExpression row(QStringLiteral(R"(^\|[^|]*\| `(.)` \| ([^|]+) \|)"));
+    std::map<char, QString> names;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch found = row.match(line);
+        if (found.hasMatch() && tiles::istilecode(found.captured(1).at(0).toLatin1())) {
+            names.emplace(found.captured(1).at(0).toLatin1(), found.captured(2).trimmed());
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -130,8 +152,11 @@ private slots:
         QVERIFY(e.window->toolbar(0).picture().isNull());
     }
 
-    // The pointer resting on a palette cell shows the tile's name.
+    // The pointer resting on a palette cell shows the tile's name as the README's tile guide
+    // gives it to the player, never its name in the code.
     void apalettecellnamesitstile() {
+        const std::map<char, QString> guide = readmetilenames();
+        QCOMPARE(guide.size(), std::size_t(tiles::count));
         editwindow e;
         for (int k = 0; k < tiles::count; ++k) {
             picturecell& cell = e.window->toolbar(k);
@@ -139,7 +164,7 @@ private slots:
             QHelpEvent rest(QEvent::ToolTip, at, cell.mapToGlobal(at));
             QApplication::sendEvent(&cell, &rest);
             QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), QString::fromLatin1(tiles::catalogue[std::size_t(k)].name));
+            QCOMPARE(QToolTip::text(), guide.at(tiles::catalogue[std::size_t(k)].code));
         }
         QToolTip::hideText();
     }

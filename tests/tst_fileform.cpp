@@ -75,6 +75,50 @@ private slots:
         QVERIFY(g.selected().isEmpty());
     }
 
+    // Nothing is current when the picker opens: the first Down selects the first file.
+    void thefirstdownselectsthefirstfile() {
+        pickergame g;
+        QVERIFY(g.openpicker());
+        fileform& p = *g.window->picker();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QCOMPARE(p.pickfile()->currentRow(), -1);
+        QTest::keyClick(p.pickfile(), Qt::Key_Down);
+        QCOMPARE(g.selected(), QStringLiteral("LEVEL1.dat"));
+        QTest::keyClick(p.pickfile(), Qt::Key_P, Qt::AltModifier);
+        // An access key presses its button as the eye can see it: the click comes a moment
+        // later.
+        QTRY_COMPARE(g.window->datafile(), std::string(400, '1'));
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+        QVERIFY(!p.isVisible());
+    }
+
+    // A control character in a name is drawn as a visible mark, so that the name stays one
+    // entry on one line; picking the entry opens the file of the real name.
+    void anamewithacontrolcharacterisoneentry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed")
+            << QStringLiteral("two\nlines.dat") << QStringLiteral("two\u240Alines.dat");
+        QTest::newRow("carriage return and line feed")
+            << QStringLiteral("dos\r\n.dat") << QStringLiteral("dos\u240D\u240A.dat");
+        QTest::newRow("tab") << QStringLiteral("a\tb.dat") << QStringLiteral("a\u2409b.dat");
+        QTest::newRow("delete") << QStringLiteral("rub\x7f.dat") << QStringLiteral("rub\u2421.dat");
+    }
+    void anamewithacontrolcharacterisoneentry() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        pickergame g;
+        QVERIFY(g.folder.writelevel(name, std::string(400, '4')));
+        QVERIFY(g.openpicker());
+        QCOMPARE(g.listed().size(), 4);
+        QVERIFY2(g.listed().contains(shown), qPrintable(g.listed().join(QLatin1Char('|'))));
+        QVERIFY(pick(*g.window->picker(), shown));
+        QCOMPARE(g.window->filepath, name);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/") + name);
+        QCOMPARE(g.window->datafile(), std::string(400, '4'));
+        QVERIFY(g.messages.shown.isEmpty());
+    }
+
     void pickbybuttonandbydoubleclickgivethesameresult_data() {
         QTest::addColumn<bool>("bydoubleclick");
         QTest::newRow("Pick file button") << false;

@@ -532,6 +532,40 @@ private slots:
         QCOMPARE(g.framed(), std::int16_t(21));
     }
 
+    // A win clears the board and the keyboard's frame with it; no key brings the frame back
+    // onto the cleared board, and the next level read shows it again on its first cannon.
+    void theframegoeswithawonboardandcomesbackwithalevel_data() {
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("won by keys") << true;
+        QTest::newRow("won by the mouse, no frame shown") << false;
+    }
+    void theframegoeswithawonboardandcomesbackwithalevel() {
+        QFETCH(bool, framed);
+        keysgame g;
+        const std::string level = boardwith({{40, '3'}, {41, '7'}, {300, '2'}});
+        QVERIFY(g.play(level));
+        if (framed) {
+            g.key(Qt::Key_Down);
+            g.frameto(40);
+            g.key(Qt::Key_Space);
+        } else {
+            g.click(40);
+        }
+        g.flyout();
+        QVERIFY(g.window->gamewon());
+        QCOMPARE(g.framed(), std::int16_t(-1));
+        const QImage cleared = g.window->board().grab().toImage();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_Return}) {
+            g.key(key);
+            QCOMPARE(g.framed(), std::int16_t(-1));
+        }
+        QCOMPARE(g.window->board().grab().toImage(), cleared); // nothing drawn on it
+        g.window->restart();
+        QCOMPARE(g.framed(), std::int16_t(framed ? 40 : -1));
+        g.key(Qt::Key_Down);
+        QCOMPARE(g.framed(), std::int16_t(framed ? 60 : 40));
+    }
+
     // After Alt alone the keyboard walks the menu bar: its arrows and Return stay its own.
     void themenubarkeepsitskeys() {
         keysgame g;

@@ -13,6 +13,7 @@
 #include "measure.h"
 #include "minimise.h"
 #include "output.h"
+#include "rulebook.h"
 #include "search.h"
 #include "testfolder.h"
 #include "theme.h"
@@ -139,7 +140,7 @@ QString broken(const candidate& x) {
             }
         } else if (code == c::exit || code == c::exitopen) {
             return "a second exit inside the room";
-        } else if (code != c::floor && code != c::wall && !israil(code) &&
+        } else if (rules::ispiecebutrail(code) &&
                    x.about.palette().find(code) == std::string::npos) {
             return "cell " + QString::number(cell) + " holds " + QString(code) +
                    ", which is not in the palette " + QString::fromStdString(x.about.palette());
@@ -148,7 +149,7 @@ QString broken(const candidate& x) {
     if (!x.about.metby(x.board)) {
         return "the theme " + QString::fromStdString(x.about.name()) + " is not met";
     }
-    if (x.board.find_first_of("2345klmn") == std::string::npos) {
+    if (std::none_of(x.board.begin(), x.board.end(), rules::fires)) {
         return "nothing to fire";
     }
     return {};
@@ -374,8 +375,7 @@ private slots:
             QCOMPARE(parof(x.board), par);
             for (int cell = 0; cell < 400; ++cell) {
                 const char code = x.board[std::size_t(cell)];
-                if (!x.shape.inside[std::size_t(cell)] || code == c::floor || code == c::wall ||
-                    israil(code)) {
+                if (!x.shape.inside[std::size_t(cell)] || !rules::ispiecebutrail(code)) {
                     continue;
                 }
                 for (const char by : {c::floor, c::wall}) {
@@ -459,7 +459,7 @@ private slots:
             e.level.board[std::size_t(at(1, 3))] = mark; // tells the levels apart
             e.figures.f.par = par;
             e.figures.score = score;
-            e.figures.f.gated = gated;
+            e.figures.gates.passed = gated;
             return e;
         };
         archive kept;
@@ -475,7 +475,7 @@ private slots:
         const std::vector<const elite*> all = kept.elites();
         QCOMPARE(all[0]->level.board[std::size_t(at(1, 3))], 'c'); // in bin order: theme first
         QCOMPARE(all[1]->figures.score, 0.2);
-        QCOMPARE(all[2]->figures.f.par, 7);
+        QCOMPARE(all[2]->figures.f.par, std::optional<int>(7));
     }
 
     // The same seed and number of candidates: the same levels, files and figures on one
@@ -520,7 +520,7 @@ private slots:
         for (const elite* e : run.found.elites()) {
             const QString why = broken(e->level);
             QVERIFY2(why.isEmpty(), qPrintable(why + shown(e->level.board)));
-            QCOMPARE(parof(e->level.board), e->figures.f.par);
+            QCOMPARE(parof(e->level.board), e->figures.f.par.value_or(-1));
             QVERIFY(e->figures.f.par >= 5 && e->figures.f.par <= 9);
             QVERIFY(e->level.board.find(c::box) != std::string::npos);
             if (e->figures.gated()) {
@@ -653,6 +653,10 @@ private slots:
         names.sort();
         QCOMPARE(folder.entries(), names);
         QVERIFY2(QString::fromStdString(err.str()).contains("384 candidates"), err.str().c_str());
+        // Fewer levels are written than pass the gates, and the last line says why.
+        QVERIFY2(QString::fromStdString(err.str()).contains(
+                     "of which only the best of each theme, par and room size is written"),
+                 err.str().c_str());
     }
 
     // The first of a few seeds whose run writes levels (5 does as the generator stands): on

@@ -1,8 +1,8 @@
 // The levels we ship: well formed, winnable by the game's own rules in the number of clicks
-// their table gives, and puzzles rather than corridors.
+// their table, levelset.tsv, gives, and puzzles rather than corridors.
 #include "gates.h"
 #include "levelfile.h"
-#include "levelpars.h"
+#include "levelset.h"
 #include "play.h"
 #include "search.h"
 #include "tiles.h"
@@ -17,6 +17,16 @@
 #include <set>
 
 namespace {
+
+const levelset::readresult& table() {
+    static const levelset::readresult read = levelset::read(ZARPO_SOURCE_DIR "/levelset.tsv");
+    return read;
+}
+
+// The rows of the table; none when it cannot be read, which the first test reports.
+const std::vector<levelset::level>& shippedrows() {
+    return table().levels;
+}
 
 std::string levelpath(std::string_view file) {
     return ZARPO_SOURCE_DIR "/levels/" + std::string(file);
@@ -42,19 +52,19 @@ std::string readshipped(std::string_view file) {
 const std::map<std::string, std::vector<std::string>>& failedgates() {
     static const auto failed = [] {
         std::vector<std::string> texts;
-        texts.reserve(levelpars.size());
-        for (const levelpar& row : levelpars) {
+        texts.reserve(shippedrows().size());
+        for (const levelset::level& row : shippedrows()) {
             texts.push_back(readshipped(row.file));
         }
         std::vector<quality::gatelevel> set;
-        for (std::size_t i = 0; i < levelpars.size(); ++i) {
-            set.push_back({levelpars[i], texts[i]});
+        for (std::size_t i = 0; i < shippedrows().size(); ++i) {
+            set.push_back({quality::designof(shippedrows()[i]), texts[i]});
         }
         quality::analyser analysis;
         std::map<std::string, std::vector<std::string>> byfile;
         for (const quality::failure& f : quality::gates(set, analysis)) {
             const std::string file =
-                f.level < 0 ? std::string() : std::string(levelpars[std::size_t(f.level)].file);
+                f.level < 0 ? std::string() : shippedrows()[std::size_t(f.level)].file;
             byfile[file].push_back(f.gate + ": " + f.why);
         }
         return byfile;
@@ -71,17 +81,17 @@ QString joined(const std::vector<std::string>& lines) {
 }
 
 bool hasrow(const std::string& file) {
-    return std::any_of(levelpars.begin(), levelpars.end(),
-                       [&](const levelpar& row) { return row.file == file; });
+    return std::any_of(shippedrows().begin(), shippedrows().end(),
+                       [&](const levelset::level& row) { return row.file == file; });
 }
 
 // What is wrong with a folder of levels against the table: a level of the table that is
-// missing or not 400 tile codes, or a file named as our levels are, LEVELn.dat, that has no
-// row. Any other file is a level of the player's own and passes.
+// missing or not 400 tile codes, or a file named as our levels are, LEVELn.dat, that the
+// table does not name. Any other file is a level of the player's own and passes.
 QStringList shippedsetfaults(const QString& path) {
     QStringList faults;
     const QDir folder(path);
-    for (const levelpar& row : levelpars) {
+    for (const levelset::level& row : shippedrows()) {
         const QString name = qname(row.file);
         const auto read = levelfile::readlevel(folder.filePath(name).toStdString());
         if (!read.ok) {
@@ -95,7 +105,7 @@ QStringList shippedsetfaults(const QString& path) {
     static const QRegularExpression ours(QStringLiteral("^LEVEL[0-9]+\\.dat$"));
     for (const QString& name : folder.entryList(QDir::Files)) {
         if (ours.match(name).hasMatch() && !hasrow(name.toStdString())) {
-            faults << name + QStringLiteral(" has no row in levelpars.h");
+            faults << name + QStringLiteral(" is not named in levelset.tsv");
         }
     }
     return faults;
@@ -107,12 +117,25 @@ class tst_levels : public QObject {
     Q_OBJECT
 
 private slots:
+    void thetableisread() { QVERIFY2(table().ok, table().error.c_str()); }
+
+    // A title is what the player knows a level by: short, and no two alike.
+    void everylevelhasatitleofitsown() {
+        std::map<QString, std::string> seen;
+        for (const levelset::level& row : shippedrows()) {
+            const QString title = QString::fromStdString(row.title);
+            QVERIFY2(title.size() <= 30, row.file.c_str());
+            const auto [first, added] = seen.emplace(title.toCaseFolded(), row.file);
+            QVERIFY2(added, qPrintable(QStringLiteral("%1 has the title of %2")
+                                           .arg(qname(row.file), qname(first->second))));
+        }
+    }
+
     void shippedlevelsarewinnable_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("par");
-        for (const levelpar& level : levelpars) {
-            const std::string row = std::string(level.file) + ": " + std::string(level.idea);
-            QTest::newRow(row.c_str()) << qname(level.file) << level.par;
+        for (const levelset::level& row : shippedrows()) {
+            QTest::newRow((row.file + ": " + row.idea).c_str()) << qname(row.file) << row.par;
         }
     }
     void shippedlevelsarewinnable() {
@@ -130,8 +153,8 @@ private slots:
     // near-copy of an earlier level, and the gates of its kind.
     void everylevelpassesthegatesofitskind_data() {
         QTest::addColumn<QString>("name");
-        for (const levelpar& level : levelpars) {
-            QTest::newRow(std::string(level.file).c_str()) << qname(level.file);
+        for (const levelset::level& row : shippedrows()) {
+            QTest::newRow(row.file.c_str()) << qname(row.file);
         }
     }
     void everylevelpassesthegatesofitskind() {
@@ -153,7 +176,7 @@ private slots:
 
     // Clicking one cannon or rail over and over must not be a way through any level.
     void nolevelyieldstoonecellclickedoverandover() {
-        for (const levelpar& shipped : levelpars) {
+        for (const levelset::level& shipped : shippedrows()) {
             const std::string level = readshipped(shipped.file);
             QCOMPARE(level.size(), std::size_t(400));
             for (std::int16_t cell = 0; cell < tiles::cellcount; ++cell) {
@@ -174,7 +197,7 @@ private slots:
 
     void thesetuseseverytile() {
         std::set<char> used;
-        for (const levelpar& shipped : levelpars) {
+        for (const levelset::level& shipped : shippedrows()) {
             const std::string level = readshipped(shipped.file);
             used.insert(level.begin(), level.end());
         }
@@ -184,10 +207,11 @@ private slots:
     }
 
     void thelevelsstartwiththefirstandendhard() {
-        QCOMPARE(levelpars.front().file, std::string_view("LEVEL1.dat"));
-        QVERIFY(levelpars.size() >= 20);
-        for (std::size_t k = levelpars.size() - 5; k < levelpars.size(); ++k) {
-            QVERIFY2(levelpars[k].par >= 8, levelpars[k].file.data());
+        const std::vector<levelset::level>& rows = shippedrows();
+        QVERIFY(rows.size() >= 20);
+        QCOMPARE(rows.front().file, std::string("LEVEL1.dat"));
+        for (std::size_t k = rows.size() - 5; k < rows.size(); ++k) {
+            QVERIFY2(rows[k].par >= 8, rows[k].file.c_str());
         }
     }
 
@@ -195,10 +219,39 @@ private slots:
         QCOMPARE(shippedsetfaults(QStringLiteral(ZARPO_SOURCE_DIR "/levels")), QStringList());
     }
 
+    // The README's table of levels shows each level's number, title, kind and par as
+    // levelset.tsv has them, in its order, and no other level.
+    void thereadmeshowsthelevelsofthetable() {
+        QFile readme(QStringLiteral(ZARPO_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const qsizetype from = text.indexOf(QStringLiteral("\n## Levels\n"));
+        QVERIFY(from >= 0);
+        const QString section =
+            text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
+        static const QRegularExpression line(
+            QStringLiteral(R"(^\| *(\d+) *\| *([^|]*?) *\| *(\w+) *\| *(\d+) *\|)"),
+            QRegularExpression::MultilineOption);
+        QStringList shown;
+        for (auto found = line.globalMatch(section); found.hasNext();) {
+            const QRegularExpressionMatch row = found.next();
+            shown << QStringList{row.captured(1), row.captured(2), row.captured(3), row.captured(4)}
+                         .join(u'|');
+        }
+        QStringList table;
+        int number = 0;
+        for (const levelset::level& row : shippedrows()) {
+            table << QStringList{QString::number(++number), QString::fromStdString(row.title),
+                                 qname(levelset::kindname(row.kind)), QString::number(row.par)}
+                         .join(u'|');
+        }
+        QCOMPARE(shown, table);
+    }
+
     // The install copies the levels whose names it reads from the table's file.
     void theinstallshipsthelevelsofthetable() {
         QStringList rows;
-        for (const levelpar& row : levelpars) {
+        for (const levelset::level& row : shippedrows()) {
             rows << qname(row.file);
         }
         QStringList installed = QStringLiteral(ZARPO_INSTALLED_LEVELS).split(u',');
@@ -219,9 +272,9 @@ private slots:
             << QString() << "newbie.dat" << walls << QStringList();
         QTest::newRow("so does one of any content, under any other name")
             << QString() << "LEVEL99.dat.dat" << QByteArray("not a level") << QStringList();
-        QTest::newRow("a LEVELn.dat with no row fails")
+        QTest::newRow("a LEVELn.dat the table does not name fails")
             << QString() << "LEVEL99.dat" << walls
-            << QStringList{"LEVEL99.dat has no row in levelpars.h"};
+            << QStringList{"LEVEL99.dat is not named in levelset.tsv"};
         QTest::newRow("a level of the table that is gone fails")
             << "LEVEL5.dat" << QString() << QByteArray()
             << QStringList{"LEVEL5.dat cannot be read: No such file or directory"};
@@ -236,7 +289,7 @@ private slots:
         QFETCH(QStringList, faults);
         QTemporaryDir copy;
         const QDir source(QStringLiteral(ZARPO_SOURCE_DIR "/levels"));
-        for (const levelpar& row : levelpars) {
+        for (const levelset::level& row : shippedrows()) {
             const QString name = qname(row.file);
             QVERIFY(QFile::copy(source.filePath(name), copy.filePath(name)));
         }

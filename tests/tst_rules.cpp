@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace rules {
 
@@ -274,6 +275,9 @@ private slots:
     void neighbours_data();
     void neighbours();
 
+    void tilequestions_data();
+    void tilequestions();
+
     void plaintiles_data();
     void plaintiles();
     void mirrors_data();
@@ -341,6 +345,178 @@ void tst_rules::neighbours() {
     if (next) {
         QCOMPARE(int(*next), expected);
     }
+}
+
+// ---- The questions asked of a tile -------------------------------------------------------
+
+// Each answer the rule book gives about a tile, held against what the rules do with that tile
+// on a board: a click on it, a rail beside it, a shot into it with each code, or none, ahead.
+void tst_rules::tilequestions_data() {
+    QTest::addColumn<char>("tile");
+    for (const tiles::tile& t : tiles::catalogue) {
+        QTest::newRow(std::string(t.name).c_str()) << t.code;
+    }
+}
+
+void tst_rules::tilequestions() {
+    QFETCH(char, tile);
+    const std::int16_t middle = std::int16_t(at(10, 10));
+    const auto alone = [&] { return boardwith({{middle, tile}}); };
+
+    // A click on the tile alone: a cannon fires its way, a rail pulls (nothing), else nothing.
+    std::string board = alone();
+    const rules::clickresult click = rules::click(board, middle);
+    QCOMPARE(rules::takesclick(tile), click.action != rules::clickresult::kind::nothing);
+    QCOMPARE(rules::fires(tile), click.action == rules::clickresult::kind::fire);
+    if (rules::fires(tile)) {
+        QCOMPARE(click.shotdir, rules::firedirection(tile));
+    }
+    QCOMPARE(rules::israil(tile), click.action == rules::clickresult::kind::railpull);
+    QCOMPARE(rules::railof(tile) != nullptr, rules::israil(tile));
+
+    // On each rail's line, forward and backward, a rail click pulls exactly its own cannons;
+    // across the line, none.
+    for (const rules::rail& r : rules::rails) {
+        const bool rides = rules::ridden(tile) == &r;
+        const auto cannons = rules::railcannons(r);
+        QCOMPARE(std::count(cannons.begin(), cannons.end(), tile) == 1, rides);
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            board = boardwith({{middle, r.code}, {rules::neighbours[middle][d], tile}});
+            rules::click(board, middle);
+            const bool along = d == r.forward || d == r.backward;
+            QCOMPARE(board[std::size_t(middle)] != r.code, rides && along);
+        }
+        QCOMPARE(rules::railwith(tile) == &r, rides || rules::railof(tile) == &r);
+    }
+    QCOMPARE(rules::israilcannon(tile), rules::ridden(tile) != nullptr);
+
+    // A shot into the tile from each side, with each code ahead of it or the edge.
+    std::vector<std::optional<char>> aheads{std::nullopt};
+    for (const tiles::tile& t : tiles::catalogue) {
+        aheads.push_back(t.code);
+    }
+    bool turned = false; // a hit turned the tile into another code
+    bool pushed = false; // a hit moved the tile on
+    for (std::uint8_t d = 0; d < 4; ++d) {
+        for (const std::optional<char> ahead : aheads) {
+            // Against the edge, the tile stands in the row or column the shot leaves by.
+            const std::int16_t cell = ahead ? middle
+                                            : std::int16_t(at(d == rules::up     ? 0
+                                                              : d == rules::down ? 19
+                                                                                 : 10,
+                                                              d == rules::left    ? 0
+                                                              : d == rules::right ? 19
+                                                                                  : 10));
+            const std::int16_t next = rules::neighbours[std::size_t(cell)][d];
+            QCOMPARE(next < 0, !ahead);
+            board = ahead ? boardwith({{cell, tile}, {next, *ahead}}) : boardwith({{cell, tile}});
+            const std::string before = board;
+            const rules::hitresult hit = rules::hittile(board, cell, d);
+            const char now = board[std::size_t(cell)];
+            const std::optional<char> nowahead =
+                next < 0 ? std::nullopt : std::optional<char>(board[std::size_t(next)]);
+            const bool moved = now == c::floor && nowahead == tile && tile != c::floor;
+            turned = turned || (now != tile && !moved && nowahead == ahead);
+            pushed = pushed || moved;
+            const rules::action does = rules::hitaction(tile, d, ahead);
+            const QByteArray where = QByteArray("going ") + dirname[d] + ", ahead " +
+                                     (ahead ? QByteArray(1, *ahead) : QByteArray("the edge"));
+            // No action: the hit changed no cell and turned no shot.
+            QVERIFY2((does == rules::action::none) ==
+                         (board == before && (hit.shotdir == d || hit.result != outcome::goeson)),
+                     where.constData());
+            switch (does) {
+            case rules::action::none:
+                break;
+            case rules::action::turncannon:
+                QVERIFY(rules::isfixedcannon(tile));
+                QCOMPARE(now, rules::fixedcannon((rules::firedirection(tile) + 1) % 4));
+                break;
+            case rules::action::openexit:
+                QVERIFY(rules::isexit(now));
+                QCOMPARE(rules::hits[static_cast<unsigned char>(now)][d].result, outcome::won);
+                break;
+            case rules::action::passonce:
+                QCOMPARE(hit.result, outcome::goeson);
+                QVERIFY(!rules::ispiece(now));
+                break;
+            case rules::action::crackwall:
+                QCOMPARE(hit.result, outcome::stops);
+                QVERIFY(now != tile && !rules::fires(now));
+                break;
+            case rules::action::turnshot:
+                QVERIFY(rules::mirrorof(tile));
+                QCOMPARE(now, tile);
+                break;
+            case rules::action::passpath:
+                QCOMPARE(hit.result, outcome::goeson);
+                QCOMPARE(hit.shotdir, d);
+                QCOMPARE(rules::hits[static_cast<unsigned char>(now)][(d + 1) % 4].becomes, tile);
+                break;
+            case rules::action::pushmirror:
+                QVERIFY2(rules::mirrorof(tile) && moved, where.constData());
+                break;
+            case rules::action::joinmirrors:
+                QCOMPARE(ahead, std::optional<char>(rules::mirrorof(tile)->partner));
+                QCOMPARE(now, c::floor);
+                QCOMPARE(nowahead, std::optional<char>(c::box));
+                break;
+            case rules::action::pushbox:
+                QVERIFY2(tile == c::box && moved, where.constData());
+                break;
+            case rules::action::pushslime:
+                QVERIFY2(tile == c::slime && moved, where.constData());
+                break;
+            case rules::action::wipeslime:
+                QCOMPARE(tile, c::slime);
+                QCOMPARE(now, c::floor);
+                QCOMPARE(nowahead, std::optional<char>(c::floor));
+                break;
+            case rules::action::pullrail:
+                QFAIL("a hit pulls no rail");
+            }
+        }
+    }
+    QCOMPARE(rules::isfixedcannon(tile), rules::fires(tile) && turned);
+    if (rules::isfixedcannon(tile)) {
+        QCOMPARE(rules::fixedcannon(rules::firedirection(tile)), tile);
+    }
+
+    // The exits: a shot wins in the tile, or in what one hit leaves of it.
+    board = alone();
+    const bool winsnow = rules::hittile(board, middle, rules::up).result == outcome::won;
+    const bool winsnext = rules::hittile(board, middle, rules::up).result == outcome::won;
+    QCOMPARE(rules::isexit(tile), winsnow || winsnext);
+
+    // The codes hit after hit turns the tile into, from any side: spent for good when a push
+    // moves it on or the tile changes and none of those codes is the tile again.
+    std::vector<char> reached;
+    std::vector<char> todo{tile};
+    while (!todo.empty()) {
+        const char at = todo.back();
+        todo.pop_back();
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            board = boardwith({{middle, at}});
+            rules::hittile(board, middle, d);
+            const char now = board[std::size_t(middle)];
+            if (now == c::floor && board[std::size_t(rules::neighbours[middle][d])] == at) {
+                continue; // pushed on, not turned
+            }
+            if (now != at && std::find(reached.begin(), reached.end(), now) == reached.end()) {
+                reached.push_back(now);
+                todo.push_back(now);
+            }
+        }
+    }
+    const bool comesback = std::find(reached.begin(), reached.end(), tile) != reached.end();
+    QCOMPARE(rules::ispiece(tile), tile != c::floor && tile != c::wall);
+    QCOMPARE(rules::isspendable(tile),
+             rules::ispiece(tile) && (pushed || (!reached.empty() && !comesback)));
+
+    // The named sets of pieces.
+    QCOMPARE(rules::ispiecebutrail(tile), rules::ispiece(tile) && !rules::israil(tile));
+    QCOMPARE(rules::ispiecebutrailorexit(tile),
+             rules::ispiecebutrail(tile) && !rules::isexit(tile));
 }
 
 // ---- hittile ---------------------------------------------------------------------------
@@ -1372,6 +1548,39 @@ void tst_rules::plays() {
     }
     QCOMPARE(QList<int>(cellschanged.begin() + 1, cellschanged.end()), changed);
     COMPARE_LEVEL(level, after.toStdString());
+
+    // Watched, the same click plays the same, and the watcher is told of each hit in turn
+    // with the board the shot found: each told board is the last one after its hit.
+    struct told {
+        std::string board;
+        std::int16_t cell;
+        std::uint8_t dir;
+    };
+    struct recorder {
+        std::vector<told> hits;
+        int pulls = 0;
+        void pulled(const rules::clickresult&) { ++pulls; }
+        void hit(const std::string& board, std::int16_t cell, std::uint8_t dir) {
+            hits.push_back({board, cell, dir});
+        }
+    } watch;
+    std::string watched = before.toStdString();
+    cellschanged.clear();
+    const rules::playresult same =
+        rules::play(watched, static_cast<std::int16_t>(index), shot, cellschanged, watch);
+    QCOMPARE(same.what, result.what);
+    QCOMPARE(same.cells, result.cells);
+    QCOMPARE(QList<int>(cellschanged.begin(), cellschanged.end()), changed);
+    COMPARE_LEVEL(watched, after.toStdString());
+    QCOMPARE(watch.pulls, what != playkind::nothing && cells == 0 ? 1 : 0);
+    QCOMPARE(long(watch.hits.size()), result.cells);
+    std::string replayed = before.toStdString();
+    rules::click(replayed, static_cast<std::int16_t>(index));
+    for (const told& hit : watch.hits) {
+        COMPARE_LEVEL(hit.board, replayed);
+        rules::hittile(replayed, hit.cell, hit.dir);
+    }
+    COMPARE_LEVEL(replayed, after.toStdString());
 }
 
 QTEST_APPLESS_MAIN(tst_rules)

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 folder=build-fuzz
-targets=(fuzz_levelfile fuzz_levellist fuzz_rules)
+targets=(fuzz_levelfile fuzz_levellist fuzz_leveltext fuzz_rules)
 
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT

@@ -8,6 +8,7 @@
 #include "editform.h"
 #include "mainform.h"
 #include "messenger.h"
+#include "rulebook.h"
 #include "storepixform.h"
 #include "tiles.h"
 
@@ -54,8 +55,7 @@ bool save(QWidget& window, const QDir& out, const QString& name) {
 int firstcannon(const std::string& level) {
     for (int cell = 0; cell < tiles::cellcount; ++cell) {
         const auto code = tiles::codeat(level, cell);
-        if (code && (*code == tiles::code::cannonup || *code == tiles::code::cannonright ||
-                     *code == tiles::code::cannondown || *code == tiles::code::cannonleft)) {
+        if (code && rules::isfixedcannon(*code)) {
             return cell;
         }
     }

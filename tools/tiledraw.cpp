@@ -55,6 +55,14 @@ public:
         painter_->setBrush(colour(i));
         painter_->drawEllipse(map(x, y, w, h));
     }
+    // Clears the ellipse back to the floor beneath.
+    void clearellipse(int x, int y, int w, int h) const {
+        painter_->setCompositionMode(QPainter::CompositionMode_Clear);
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(Qt::black);
+        painter_->drawEllipse(map(x, y, w, h));
+        painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // A pixel-wide line through the centres of the pixels at both ends.
     void line(int x1, int y1, int x2, int y2, ink i) const {
         painter_->setPen(QPen(colour(i), 1));
@@ -184,11 +192,9 @@ void onepass(const canvas& c) {
             c.dot(22, k, ink::pass);
         }
     }
-    // An arrow passing straight through.
-    c.rect(0, 10, 15, 4, ink::outline);
-    c.rect(1, 11, 14, 2, ink::pass);
-    c.polygon({{14, 5}, {23, 12}, {14, 19}}, ink::outline);
-    c.polygon({{15, 7}, {21, 12}, {15, 17}}, ink::pass);
+    // One round opening through the middle, open to a shot from any side.
+    c.ellipse(5, 5, 14, 14, ink::pass);
+    c.clearellipse(7, 7, 10, 10);
 }
 
 // The round turret in the middle of a cannon, inset from the cell's edges.

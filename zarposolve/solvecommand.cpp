@@ -3,6 +3,7 @@
 #include "analysis.h"
 #include "commandline.h"
 #include "levelfile.h"
+#include "leveltext.h"
 #include "play.h"
 #include "search.h"
 #include "statsprint.h"
@@ -330,17 +331,8 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
         }
         won = move.what == rules::playresult::kind::won;
     }
-    for (int row = 0; row < tiles::rows; ++row) {
-        for (int column = 0; column < tiles::columns; ++column) {
-            const auto code = tiles::codeat(board, row * tiles::columns + column);
-            // One character a cell, whatever the file held: a cell that is missing or holds
-            // a character that does not print shows as '?'.
-            const bool prints = code && static_cast<unsigned char>(*code) >= 0x21 &&
-                                static_cast<unsigned char>(*code) < 0x7f;
-            out << (prints ? *code : '?');
-        }
-        out << "\n";
-    }
+    // One character a cell, whatever the file held, as the windows copy a board.
+    out << leveltext::boardlines(board);
     out << (won ? "won\n" : "not won\n");
     return won ? solvedstatus : unsolvedstatus;
 }

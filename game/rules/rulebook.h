@@ -1,13 +1,17 @@
 // The rule book: what each tile does when it is clicked, when a shot enters it and when a
-// shot pushes it, as tables. The rules apply them to a level string; the solver reads them to
-// know which codes a cell can ever come to hold. A new tile or a changed rule is written here,
-// once, and the game, its hints, the editor's Check and zarposolve all follow it.
+// shot pushes it, as tables, and the questions the programs ask of a tile, answered from them.
+// The rules apply the tables to a level string; the solver reads them to know which codes a
+// cell can ever come to hold; the analysis and the generator ask which tiles are pieces, which
+// ride a rail and what a hit does. A new tile or a changed rule is written here, once, and the
+// game, its hints, the editor's Check, zarposolve and zarpogen all follow it.
 #pragma once
 
 #include "tiles.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace rules {
 
@@ -15,6 +19,24 @@ namespace rules {
 enum : std::uint8_t { up = 0, right = 1, down = 2, left = 3 };
 
 enum class outcome : std::uint8_t { goeson, stops, won, badcode };
+
+// The kinds of tile action a click takes part in: what a hit or a rail pull does to a tile.
+enum class action : std::uint8_t {
+    none, // the tile only stopped the shot, let it by, or did not move
+    turncannon,
+    openexit,
+    passonce,
+    crackwall,
+    turnshot,
+    pushmirror,
+    joinmirrors,
+    passpath,
+    pushbox,
+    pushslime,
+    wipeslime,
+    pullrail,
+};
+inline constexpr int actions = int(action::pullrail) + 1; // none among them
 
 // ---- Clicks ------------------------------------------------------------------------------
 
@@ -51,6 +73,37 @@ constexpr const rail* railof(char c) {
     return nullptr;
 }
 
+// The rail a rail cannon rides, or null for a code that is none.
+constexpr const rail* ridden(char c) {
+    for (const rail& r : rails) {
+        if (r.first == c || r.second == c) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+constexpr bool israilcannon(char c) {
+    return ridden(c) != nullptr;
+}
+
+// The rail a code is or rides, or null: a rail and its cannons lie along one line.
+constexpr const rail* railwith(char c) {
+    return railof(c) ? railof(c) : ridden(c);
+}
+
+// The cannons that ride a rail, in the catalogue's order.
+constexpr std::array<char, 2> railcannons(const rail& r) {
+    std::array<char, 2> cannons{};
+    std::size_t n = 0;
+    for (const tiles::tile& t : tiles::catalogue) {
+        if (ridden(t.code) == &r) {
+            cannons[n++] = t.code;
+        }
+    }
+    return cannons;
+}
+
 inline constexpr std::uint8_t nodirection = 0xff;
 
 // By code: the direction a cannon of that code fires in, or nodirection for a tile that does
@@ -75,11 +128,30 @@ constexpr std::uint8_t firedirection(char c) {
     return firedirections[static_cast<unsigned char>(c)];
 }
 
+constexpr bool fires(char c) {
+    return firedirection(c) != nodirection;
+}
+
+// A cannon that rides no rail: a hit turns it.
+constexpr bool isfixedcannon(char c) {
+    return fires(c) && !israilcannon(c);
+}
+
+// The fixed cannon that fires in direction d (0..3).
+constexpr char fixedcannon(std::uint8_t d) {
+    for (const tiles::tile& t : tiles::catalogue) {
+        if (isfixedcannon(t.code) && firedirection(t.code) == d) {
+            return t.code;
+        }
+    }
+    return 0;
+}
+
 // Whether a click on a tile of this code does anything: a cannon fires, a rail pulls.
 inline constexpr auto clicktable = [] {
     std::array<bool, 256> takes{};
     for (int c = 0; c < 256; ++c) {
-        takes[std::size_t(c)] = firedirection(char(c)) != nodirection || israil(char(c));
+        takes[std::size_t(c)] = fires(char(c)) || israil(char(c));
     }
     return takes;
 }();
@@ -128,33 +200,44 @@ struct hitrule {
     bool pushed = false;               // the tile is pushed one cell on (see push); the shot stops
 };
 using hittable = std::array<std::array<hitrule, 4>, 256>;
+// Beside each hit rule, the kind of action the hit is, unless it pushes the tile (see push).
+// Kept apart from the rules, which a flight reads at every cell, so that they stay small.
+using actiontable = std::array<std::array<action, 4>, 256>;
 
-inline constexpr hittable hits = [] {
+struct hitbook {
+    hittable rules{};
+    actiontable actions{};
+};
+
+inline constexpr hitbook hitswritten = [] {
     namespace code = tiles::code;
-    hittable table{};
+    hitbook book;
     for (int c = 0; c < 256; ++c) {
         for (std::uint8_t d = 0; d < 4; ++d) {
-            table[std::size_t(c)][d].shotdir = d;
+            book.rules[std::size_t(c)][d].shotdir = d;
         }
     }
-    const auto every = [&](char c, outcome result, char becomes = 0) {
-        for (hitrule& rule : table[static_cast<unsigned char>(c)]) {
-            rule.result = result;
-            rule.becomes = becomes;
+    const auto one = [&](char c, std::uint8_t d, hitrule rule, action does = action::none) {
+        book.rules[static_cast<unsigned char>(c)][d] = rule;
+        book.actions[static_cast<unsigned char>(c)][d] = does;
+    };
+    const auto every = [&](char c, outcome result, char becomes = 0, action does = action::none) {
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            one(c, d, {result, becomes, d, false}, does);
         }
     };
     every(code::floor, outcome::goeson);
     every(code::wall, outcome::stops);
     // A fixed cannon turns a quarter clockwise.
-    every(code::cannonup, outcome::stops, code::cannonright);
-    every(code::cannonright, outcome::stops, code::cannondown);
-    every(code::cannondown, outcome::stops, code::cannonleft);
-    every(code::cannonleft, outcome::stops, code::cannonup);
-    every(code::exit, outcome::stops, code::exitopen);
+    every(code::cannonup, outcome::stops, code::cannonright, action::turncannon);
+    every(code::cannonright, outcome::stops, code::cannondown, action::turncannon);
+    every(code::cannondown, outcome::stops, code::cannonleft, action::turncannon);
+    every(code::cannonleft, outcome::stops, code::cannonup, action::turncannon);
+    every(code::exit, outcome::stops, code::exitopen, action::openexit);
     every(code::exitopen, outcome::won);
-    every(code::onepass, outcome::goeson, code::wall);
-    every(code::twohitwall, outcome::stops, code::onehitwall);
-    every(code::onehitwall, outcome::stops, code::floor);
+    every(code::onepass, outcome::goeson, code::wall, action::passonce);
+    every(code::twohitwall, outcome::stops, code::onehitwall, action::crackwall);
+    every(code::onehitwall, outcome::stops, code::floor, action::crackwall);
     for (const char c : {code::hrail, code::vrail, code::cannonrailu, code::cannonraild,
                          code::cannonrailr, code::cannonraill}) {
         every(c, outcome::stops);
@@ -163,53 +246,133 @@ inline constexpr hittable hits = [] {
     every(code::vpath, outcome::stops);
     every(code::hpath, outcome::stops);
     for (const std::uint8_t d : {up, down}) {
-        table[static_cast<unsigned char>(code::vpath)][d] = {outcome::goeson, code::hpath, d};
+        one(code::vpath, d, {outcome::goeson, code::hpath, d, false}, action::passpath);
     }
     for (const std::uint8_t d : {right, left}) {
-        table[static_cast<unsigned char>(code::hpath)][d] = {outcome::goeson, code::vpath, d};
+        one(code::hpath, d, {outcome::goeson, code::vpath, d, false}, action::passpath);
     }
     for (const mirror& m : mirrors) {
         for (std::uint8_t d = 0; d < 4; ++d) {
-            hitrule& rule = table[static_cast<unsigned char>(m.code)][d];
-            rule = m.turn[d] == pushes ? hitrule{outcome::stops, 0, d, true}
-                                       : hitrule{outcome::goeson, 0, m.turn[d], false};
+            if (m.turn[d] == pushes) {
+                one(m.code, d, {outcome::stops, 0, d, true});
+            } else {
+                one(m.code, d, {outcome::goeson, 0, m.turn[d], false}, action::turnshot);
+            }
         }
     }
     for (const char c : {code::box, code::slime}) {
         for (std::uint8_t d = 0; d < 4; ++d) {
-            table[static_cast<unsigned char>(c)][d] = {outcome::stops, 0, d, true};
+            one(c, d, {outcome::stops, 0, d, true});
         }
     }
-    return table;
+    return book;
 }();
+inline constexpr hittable hits = hitswritten.rules;
+inline constexpr actiontable hitactions = hitswritten.actions;
 
 // ---- Pushes ------------------------------------------------------------------------------
 
 // A tile pushed from its cell onto the next one on, which holds there: what the two cells
-// hold afterwards, and whether the window redraws the next cell.
+// hold afterwards, whether the window redraws the next cell, and the kind of action it is.
 struct pushrule {
     char from;
     char onto;
     bool redraws;
+    action does = action::none;
 };
 
 constexpr pushrule push(char tile, char there) {
     namespace code = tiles::code;
     if (const mirror* m = mirrorof(tile)) {
         if (there == code::floor) {
-            return {code::floor, tile, true};
+            return {code::floor, tile, true, action::pushmirror};
         }
         if (there == m->partner) {
-            return {code::floor, code::box, true}; // the two mirrors join into a box
+            // The two mirrors join into a box.
+            return {code::floor, code::box, true, action::joinmirrors};
         }
         return {tile, there, true};
     }
     if (tile == code::slime) {
         // Slime moves onto floor; pushed against anything else, it and that tile both vanish.
-        return {code::floor, there == code::floor ? code::slime : code::floor, true};
+        return there == code::floor ? pushrule{code::floor, code::slime, true, action::pushslime}
+                                    : pushrule{code::floor, code::floor, true, action::wipeslime};
     }
     // A box moves onto floor only.
-    return there == code::floor ? pushrule{code::floor, tile, true} : pushrule{tile, there, false};
+    return there == code::floor ? pushrule{code::floor, tile, true, action::pushbox}
+                                : pushrule{tile, there, false};
+}
+
+// ---- Questions asked of a tile -----------------------------------------------------------
+
+// The kind of action a shot takes part in when it enters a tile of code c moving in direction
+// d (0..3), the next cell on holding ahead (nothing off the board).
+constexpr action hitaction(char c, std::uint8_t d, std::optional<char> ahead) {
+    if (!hits[static_cast<unsigned char>(c)][d & 3].pushed) {
+        return hitactions[static_cast<unsigned char>(c)][d & 3];
+    }
+    return ahead ? push(c, *ahead).does : action::none;
+}
+
+// A piece: a cell that holds neither floor nor wall.
+constexpr bool ispiece(char c) {
+    return c != tiles::code::floor && c != tiles::code::wall;
+}
+
+// The open exit, which a shot wins in, and the exit a hit opens into it.
+constexpr bool isexit(char c) {
+    const auto wins = [](char code) {
+        return hits[static_cast<unsigned char>(code)][0].result == outcome::won;
+    };
+    return wins(c) || wins(hits[static_cast<unsigned char>(c)][0].becomes);
+}
+
+// A piece but a rail: a rail is laid, moved and taken away with the cannons that ride it.
+constexpr bool ispiecebutrail(char c) {
+    return ispiece(c) && !israil(c);
+}
+
+// A piece but a rail or an exit: a rail carries its cannons and the exit ends the level, so
+// these are the pieces a level may turn out to do without.
+constexpr bool ispiecebutrailorexit(char c) {
+    return ispiecebutrail(c) && !isexit(c);
+}
+
+// A piece that can be spent or stuck for good: one a shot pushes (a box into a corner, a
+// mirror onto its partner, slime into a wall), or one a hit turns into codes that never turn
+// back into it (a one-pass closed, a wall cracked, the exit opened). Cannons that turn, paths
+// that switch and rails that pull can always be brought back.
+constexpr bool isspendable(char c) {
+    if (!ispiece(c)) {
+        return false;
+    }
+    const auto& each = hits[static_cast<unsigned char>(c)];
+    bool becomes = false;
+    for (const hitrule& rule : each) {
+        if (rule.pushed) {
+            return true;
+        }
+        becomes = becomes || rule.becomes != 0;
+    }
+    if (!becomes) {
+        return false;
+    }
+    // The codes c can turn into, hit after hit: spent for good unless c is among them.
+    std::array<bool, 256> reached{};
+    std::array<char, 256> todo{};
+    std::size_t count = 0;
+    todo[count++] = c;
+    while (count > 0) {
+        const char at = todo[--count];
+        for (const hitrule& rule : hits[static_cast<unsigned char>(at)]) {
+            const auto next = static_cast<unsigned char>(rule.becomes);
+            if (rule.becomes != 0 && !reached[next]) {
+                reached[next] = true;
+                todo[count++] = rule.becomes;
+            }
+        }
+    }
+    return !reached[static_cast<unsigned char>(c)];
 }
 
 } // namespace rules

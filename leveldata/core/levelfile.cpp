@@ -160,7 +160,7 @@ entry entryat(const std::string& path) {
     return found;
 }
 
-readresult readlevel(const std::string& path) {
+readresult readbytes(const std::string& path) {
     readresult result;
     const descriptor file(openregular(path, result.error));
     if (file.get() < 0) {
@@ -190,8 +190,13 @@ readresult readlevel(const std::string& path) {
             return result;
         }
     }
-    std::erase(result.level, '/');
     result.ok = true;
+    return result;
+}
+
+readresult readlevel(const std::string& path) {
+    readresult result = readbytes(path);
+    std::erase(result.level, '/');
     return result;
 }
 

@@ -13,7 +13,7 @@ inline constexpr const char* firstlevel = "levels/LEVEL1.dat";
 
 struct readresult {
     bool ok = false;
-    std::string level; // the file's bytes with every '/' removed
+    std::string level; // the file's bytes (readlevel: with every '/' removed)
     std::string error; // the system's reason when !ok
 };
 
@@ -25,6 +25,9 @@ inline constexpr std::size_t largestfile = std::size_t(16) << 20;
 // other byte stay and take up a cell. Nothing is checked here: codes are judged one
 // cell at a time when the board is drawn. Only a regular file is read (see openregular).
 readresult readlevel(const std::string& path);
+
+// The same, every byte kept ('/' too): for the other files beside the levels.
+readresult readbytes(const std::string& path);
 
 // Opens a file for reading without ever waiting: a named pipe or a device under a level's or
 // a picture's name would hold the program in open() or in its reads for good. Anything but a

@@ -1,9 +1,11 @@
 // Makes the fuzzers' seed corpus from the levels of a folder: fuzz_seeds LEVELS OUT writes
 // OUT/fuzz_levelfile/ (each file as it is), OUT/fuzz_rules/ (each level with clicks on its
 // cannons and rails, and with shots from all over the board, as bytes and as tile codes) and
-// OUT/fuzz_levellist/ (the names of the folder, a few to a seed).
+// OUT/fuzz_levellist/ (the names of the folder, a few to a seed) and OUT/fuzz_leveltext/
+// (each level written out as 20 lines, and as one run).
 #include "clickscript.h"
 #include "levelfile.h"
+#include "leveltext.h"
 #include "rulebook.h"
 #include "tiles.h"
 
@@ -49,7 +51,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "fuzz_seeds: %s cannot be read: %s\n", argv[1], names.error.c_str());
         return 2;
     }
-    for (const char* target : {"fuzz_levelfile", "fuzz_rules", "fuzz_levellist"}) {
+    for (const char* target :
+         {"fuzz_levelfile", "fuzz_rules", "fuzz_levellist", "fuzz_leveltext"}) {
         fs::create_directories(out / target);
     }
     bool ok = true;
@@ -79,6 +82,10 @@ int main(int argc, char* argv[]) {
         ok = ok && write(out / "fuzz_rules" / (name + ".shots"), clickscript::encode(shots));
         shots.tilecodes = true;
         ok = ok && write(out / "fuzz_rules" / (name + ".shots.tiles"), clickscript::encode(shots));
+
+        ok = ok &&
+             write(out / "fuzz_leveltext" / (name + ".lines"), leveltext::boardlines(clicks.board));
+        ok = ok && write(out / "fuzz_leveltext" / name, clicks.board);
 
         ok = ok && write(out / "fuzz_levellist" / name, listed(name) + listed(name + "0") + "2");
         allnames += listed(name);

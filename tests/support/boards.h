@@ -37,6 +37,17 @@ inline std::string boardwith(std::initializer_list<std::pair<int, char>> cells, 
     return level;
 }
 
+// A level written out as text, row by row: between after each row but the last, end after it.
+inline std::string boardrows(const std::string& level, std::string_view between,
+                             std::string_view end) {
+    std::string text;
+    for (int row = 0; row < tiles::rows; ++row) {
+        text += level.substr(std::size_t(row) * tiles::columns, tiles::columns);
+        text += row < tiles::rows - 1 ? between : end;
+    }
+    return text;
+}
+
 // Twelve cannons facing up in three rows, each shot turning the cannon it meets, and no exit:
 // millions of boards, so that a search runs for seconds.
 inline std::string cannonfield() {
