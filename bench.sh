@@ -12,6 +12,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR
     trap 'rm -rf -- "$XDG_RUNTIME_DIR"' EXIT
 fi
-for b in bench_rules bench_restart bench_flight bench_undo bench_bigfile bench_hint bench_editor bench_search bench_analysis bench_generator; do
+for b in bench_rules bench_restart bench_flight bench_undo bench_bigfile bench_hint bench_progress bench_chooser bench_editor bench_search bench_analysis bench_generator; do
     build/bench/$b
 done

@@ -7,6 +7,7 @@
 #include "celltexts.h"
 #include "fileform.h"
 #include "framekeys.h"
+#include "helpwindow.h"
 #include "keycommand.h"
 #include "levelcheck.h"
 #include "levelfile.h"
@@ -87,6 +88,12 @@ editform::editform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_H}, &editform::hint);
     addkeycommand(this, {QKeySequence::Copy}, &editform::copylevel);
     addkeycommand(this, {QKeySequence::Paste}, &editform::pastelevel);
+    addkeycommand(this, {Qt::Key_F1}, [this] {
+        if (!helpbox) {
+            helpbox = std::make_unique<helpwindow>(this->store, helpwindow::program::editor);
+        }
+        helpbox->open();
+    });
     addframekeys(this, *levelpix, [] { return std::int16_t(0); });
 
     // Palette entry 0 stays empty: it stands for the floor.

@@ -18,6 +18,7 @@
 class QAction;
 class boardview;
 class fileform;
+class helpwindow;
 class levelcheck;
 class leveltry;
 class messenger;
@@ -52,6 +53,7 @@ public:
     saveform* savedialog() const { return savebox.get(); }
     levelcheck& checker() const { return *check; }
     leveltry& trial() const { return *tryout; }
+    helpwindow* help() const { return helpbox.get(); }
 
     QAction* newcommand() const { return newaction; }
     QAction* opencommand() const { return openaction; }
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<saveform> savebox;
     std::unique_ptr<levelcheck> check;
     std::unique_ptr<leveltry> tryout;
+    std::unique_ptr<helpwindow> helpbox; // F1, made on its first showing
     boardhistory history;
     std::optional<boardstate> stroke; // the board before the stroke being painted
 };

@@ -4,7 +4,9 @@
 #include "boardview.h"
 #include "fileform.h"
 #include "framekeys.h"
+#include "helpwindow.h"
 #include "keycommand.h"
+#include "levelchooser.h"
 #include "levelfile.h"
 #include "levelloader.h"
 #include "messenger.h"
@@ -24,7 +26,8 @@ mainform::mainform(const storepixform& store, messenger& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       messages(messages), squares(new boardview(boardview::gamegrid)),
-      drawer(*squares, store, messages, drawanswer), hints(*squares, messages) {
+      drawer(*squares, store, messages, drawanswer), hints(*squares, messages), tilepictures(store),
+      player(messages) {
     setWindowTitle(QString());
 
     // Three commands straight on the menu bar, no drop-down menus.
@@ -46,6 +49,8 @@ mainform::mainform(const storepixform& store, messenger& messages)
     addkeycommand(this, {Qt::Key_PageUp}, &mainform::previouslevel);
     addkeycommand(this, {Qt::Key_H}, &mainform::hint);
     addkeycommand(this, {QKeySequence::Copy}, &mainform::copylevel);
+    addkeycommand(this, {Qt::Key_L}, &mainform::showchooser);
+    addkeycommand(this, {Qt::Key_F1}, &mainform::showhelp);
     addframekeys(this, *squares, [this] { return framestart(); });
 
     connect(squares, &boardview::cellclicked, this, &mainform::squareclicked);
@@ -65,10 +70,14 @@ bool mainform::readandshow(const QByteArray& path) {
         won = false;
         levelpath = path;
         level = std::move(read);
+        clicked.clear();
+        anyread = true;
         drawer.drawall(level);
         if (squares->framedcell() >= 0 || std::exchange(framebeforewin, false)) {
             squares->showframe(framestart());
         }
+        player.levelread(level, QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)));
+        emit playchanged();
     });
 }
 
@@ -123,8 +132,21 @@ void mainform::goback(const std::optional<boardstate>& state) {
     if (state) {
         hints.forget();
         level = state->level;
+        clicked = state->clicks;
         squares->showall(state->pictures);
+        emit playchanged();
     }
+}
+
+void mainform::recordmove(boardstate before, std::int16_t cell) {
+    boardstate after = now();
+    if (after == before) {
+        return; // a click that changed nothing is no move
+    }
+    clicked.push_back(cell);
+    after.clicks = clicked;
+    history.record(std::move(before), after);
+    emit playchanged();
 }
 
 void mainform::nextlevel() {
@@ -137,6 +159,7 @@ void mainform::previouslevel() {
 
 void mainform::hint() {
     if (!timer.isActive() && !won) {
+        player.hintasked();
         hints.find(level);
     }
 }
@@ -150,6 +173,13 @@ void mainform::copylevel() {
 void mainform::steplevel(bool forward) {
     const auto names = levelnames(messages);
     if (!names) {
+        return;
+    }
+    // On the empty board of start-up no level is in play yet: the first one is next.
+    if (!anyread) {
+        if (forward && !names->empty()) {
+            gotolevel(names->front());
+        }
         return;
     }
     // The current level's place in the list, or where it would stand if it is gone.
@@ -168,7 +198,11 @@ void mainform::steplevel(bool forward) {
         }
         --at;
     }
-    filename = QByteArray::fromStdString(*at);
+    gotolevel(*at);
+}
+
+void mainform::gotolevel(const std::string& name) {
+    filename = QByteArray::fromStdString(name);
     filepath = QFile::decodeName(filename);
     loadfile();
 }
@@ -184,16 +218,33 @@ void mainform::openfile() {
     ensurepicker().open();
 }
 
+void mainform::showchooser() {
+    player.settle(); // the chooser shows what the file holds
+    if (!levels) {
+        levels = std::make_unique<levelchooser>(*this, tilepictures, messages);
+    }
+    levels->open();
+}
+
+void mainform::showhelp() {
+    if (!helpbox) {
+        helpbox = std::make_unique<helpwindow>(tilepictures, helpwindow::program::game);
+    }
+    helpbox->open();
+}
+
 // A hint still being searched is stopped before the program ends: its thread must not go on
 // using what the end of the program tears down.
 void mainform::exitprog() {
     hints.forget();
+    player.leaving();
     messages.endprogram(EXIT_SUCCESS);
 }
 
 void mainform::closeEvent(QCloseEvent* event) {
     event->accept();
     hints.forget();
+    player.leaving();
     ensurepicker().endprog();
 }
 
@@ -210,11 +261,12 @@ void mainform::squareclicked(std::int16_t index) {
     switch (click) {
     case cellclick::fired:
         beforeshot = std::move(before);
+        firedfrom = index;
         timer.start();
         setEnabled(false);
         return;
     case cellclick::pulled:
-        history.record(std::move(before), now());
+        recordmove(std::move(before), index);
         return;
     case cellclick::nothing:
     case cellclick::programended:
@@ -230,7 +282,7 @@ void mainform::endshot() {
     }
     // A shot that changed nothing was no move.
     if (beforeshot) {
-        history.record(std::move(*beforeshot), now());
+        recordmove(std::move(*beforeshot), firedfrom);
         beforeshot.reset();
     }
 }
@@ -240,12 +292,18 @@ void mainform::win() {
     setEnabled(true);
     messages.tell(QStringLiteral("You Won"));
     won = true;
+    // The winning shot is a move too.
+    if (beforeshot) {
+        clicked.push_back(firedfrom);
+    }
     beforeshot.reset();
     history.clear();
     squares->clearall();
     // The keyboard's frame goes with the board, and comes back when a level is read.
     framebeforewin = squares->framedcell() >= 0;
     squares->showframe(-1);
+    player.won(clicked);
+    emit playchanged();
 }
 
 void mainform::shottimer_timer() {

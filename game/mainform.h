@@ -7,6 +7,7 @@
 #include "flight.h"
 #include "gamehint.h"
 #include "levelowner.h"
+#include "playerprogress.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -20,6 +21,8 @@
 class QAction;
 class boardview;
 class fileform;
+class helpwindow;
+class levelchooser;
 class messenger;
 class storepixform;
 
@@ -51,6 +54,13 @@ public:
     QAction* exitcommand() const { return exitaction; }
     const boardhistory& moves() const { return history; }
     const searchtask& hintsearch() const { return hints.search(); }
+    // The player's progress, and the moves that a win of the board as it is would count.
+    const playerprogress& progress() const { return player; }
+    const std::vector<std::int16_t>& clicks() const { return clicked; }
+    // Whether a level has been read since start-up: before it the board is empty.
+    bool levelread() const { return anyread; }
+    levelchooser* chooser() const { return levels.get(); }
+    helpwindow* help() const { return helpbox.get(); }
 
 public slots:
     void restart();
@@ -71,6 +81,14 @@ public slots:
     // Copies the board in play to the clipboard as 20 lines of 20 codes; nothing before a
     // level is read.
     void copylevel();
+    // The level chooser and the help, each a window of its own.
+    void showchooser();
+    void showhelp();
+
+signals:
+    // The board, its moves or the player's progress changed: what the chooser tells of the
+    // level in play.
+    void playchanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,9 +98,14 @@ private:
     void endshot();
     void win();
     fileform& ensurepicker();
-    boardstate now() const { return {level, squares->allpictures()}; }
+    boardstate now() const { return {level, squares->allpictures(), clicked}; }
+    // A move that led from before to the board as it is now: the click that made it counts
+    // when it changed the board, and it can be undone.
+    void recordmove(boardstate before, std::int16_t cell);
     void goback(const std::optional<boardstate>& state);
     void steplevel(bool forward);
+    // Reads a level of levels/ by its name there, as a pick does.
+    void gotolevel(const std::string& name);
     // Where the keyboard's frame first shows: on the first cannon, or cell 0 when none; nowhere
     // (-1) on the cleared board of a won level.
     std::int16_t framestart() const;
@@ -104,5 +127,12 @@ private:
     rules::flight flying;
     boardhistory history;
     std::optional<boardstate> beforeshot; // the board before the shot in flight
+    std::int16_t firedfrom = -1;          // the cannon the shot in flight came from
     gamehint hints;
+    const storepixform& tilepictures;
+    playerprogress player;
+    std::vector<std::int16_t> clicked; // the clicks that led to this board since it was read
+    bool anyread = false;
+    std::unique_ptr<levelchooser> levels;
+    std::unique_ptr<helpwindow> helpbox;
 };

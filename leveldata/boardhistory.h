@@ -4,13 +4,18 @@
 
 #include "boardview.h"
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct boardstate {
     std::string level;
     boardview::picturelist pictures;
+    // The game's clicks that led to this board since the level was read, the moves a win
+    // counts; the editor keeps none. Not part of what makes two boards the same.
+    std::vector<std::int16_t> clicks = {};
 
     // The same board: the same codes, and every cell showing the very same picture.
     bool operator==(const boardstate& other) const {

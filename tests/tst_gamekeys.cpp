@@ -251,6 +251,20 @@ private slots:
         QCOMPARE(g.window->datafile(), std::string(400, '4'));
     }
 
+    void pagedownfromthestartboardreadsthefirstfile() {
+        keysgame g;
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), std::string(400, '2')));
+        QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL1.dat"), std::string(400, '1')));
+        g.key(Qt::Key_PageUp); // nothing is before the start board
+        QVERIFY(g.window->datafile().empty());
+        QVERIFY(!g.window->levelread());
+        g.key(Qt::Key_PageDown);
+        QCOMPARE(g.window->levelfile(), QStringLiteral("levels/LEVEL1.dat"));
+        QCOMPARE(g.window->datafile(), std::string(400, '1'));
+        QVERIFY(g.showslevel());
+        QVERIFY(g.messages.shown.isEmpty());
+    }
+
     void awonlevelleadsontothenext() {
         keysgame g;
         QVERIFY(g.folder.writelevel(QStringLiteral("LEVEL2.dat"), playground));

@@ -4,16 +4,24 @@
 //     find pictures/ and levels/: `build/tools/screenshots docs`. LEVEL is the file in levels/
 //     both windows show, LEVEL1.dat unless given. The game is shown with a shot in flight:
 //     the first fixed cannon of the level is clicked and the shot stepped a few cells by hand.
+//     OUTDIR/levels.png is the level chooser after the first levels were won, with a progress
+//     file of its own in a scratch data home: the player's own is never read or written.
 
 #include "editform.h"
+#include "levelchooser.h"
+#include "levelfile.h"
+#include "levelset.h"
 #include "mainform.h"
 #include "messenger.h"
+#include "progressfile.h"
 #include "rulebook.h"
 #include "storepixform.h"
 #include "tiles.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
@@ -91,6 +99,54 @@ bool editorshot(const storepixform& store, failingmessenger& messages, const QDi
     return !messages.failed && save(window, out, QStringLiteral("editor.png"));
 }
 
+// A progress file in which the first nine levels are won: most at par, two above it, and one
+// only with a hint.
+bool firstlevelswon(const QString& path) {
+    const levelset::readresult table = levelset::read();
+    if (!table.ok) {
+        std::fprintf(stderr, "screenshots: %s\n", table.error.c_str());
+        return false;
+    }
+    progress::book book;
+    for (std::size_t i = 0; i < 9 && i < table.levels.size(); ++i) {
+        const levelset::level& l = table.levels[i];
+        const levelfile::readresult read =
+            levelfile::readlevel(std::string(levelfile::folder) + '/' + l.file);
+        if (!read.ok) {
+            std::fprintf(stderr, "screenshots: %s: %s\n", l.file.c_str(), read.error.c_str());
+            return false;
+        }
+        const int clicks = l.par + (i == 4 || i == 7 ? 2 : 0);
+        progress::recordwin(book, progress::levelkey(read.level), QString::fromStdString(l.file),
+                            std::vector<std::int16_t>(std::size_t(clicks), 0), i == 6,
+                            QDate(2026, 12, 25));
+    }
+    const QString error = progressfile(path).save(book).error;
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "screenshots: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+bool choosershot(const storepixform& store, failingmessenger& messages, const QDir& out) {
+    mainform window(store, messages);
+    window.filepath = QStringLiteral("LEVEL10.dat");
+    if (!window.loadfile() || messages.failed) {
+        return false;
+    }
+    window.showchooser();
+    levelchooser* chooser = window.chooser();
+    if (!chooser) {
+        return false;
+    }
+    while (chooser->reading()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return !messages.failed && save(*chooser, out, QStringLiteral("levels.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +156,12 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The game reads and writes its progress in the data home: a scratch one of its own.
+    const QTemporaryDir datahome;
+    if (!datahome.isValid() || !qputenv("XDG_DATA_HOME", QFile::encodeName(datahome.path()))) {
+        std::fprintf(stderr, "screenshots: cannot make a scratch data home\n");
+        return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
@@ -115,7 +177,9 @@ int main(int argc, char** argv) {
     if (!store.addpictures(messages)) {
         return EXIT_FAILURE;
     }
-    const bool written =
-        gameshot(store, messages, out, levelname) && editorshot(store, messages, out, levelname);
+    const bool written = gameshot(store, messages, out, levelname) &&
+                         editorshot(store, messages, out, levelname) &&
+                         firstlevelswon(datahome.filePath(QStringLiteral("zarpo/progress.json"))) &&
+                         choosershot(store, messages, out);
     return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

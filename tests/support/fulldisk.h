@@ -1,6 +1,6 @@
 // A full file system on a folder of a test: a small tmpfs mounted over the folder in a mount
 // namespace of the calling thread's own, so that nothing else on the machine sees it, then
-// filled to its last byte. Root only; whynot() says why there is none.
+// filled to its last byte, or made read-only. Root only; whynot() says why there is none.
 #pragma once
 
 #include <fcntl.h>
@@ -60,6 +60,12 @@ public:
         }
         ::close(fd);
         return err == ENOSPC;
+    }
+    // Makes the file system read-only instead, with what it holds: nothing more can be made,
+    // written, renamed or removed in it.
+    bool makereadonly() {
+        return mounted && mount(nullptr, where.constData(), nullptr,
+                                MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
     // Takes the filler away again.
     void makeroom() { ::unlink(filler().constData()); }

@@ -15,8 +15,11 @@ testfolder::testfolder() : previous(QDir::currentPath()) {
             made;
     }
     made = QDir::setCurrent(dir.path()) && made;
-    // A test without a folder of its own would read and write wherever it was started: it
-    // stops here rather than goes on there.
+    haddatahome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    previousdatahome = qgetenv("XDG_DATA_HOME");
+    made = qputenv("XDG_DATA_HOME", QFile::encodeName(datahome())) && made;
+    // A test without a folder of its own would read and write wherever it was started, and
+    // a game in it the player's own progress: it stops here rather than goes on there.
     if (!made) {
         qFatal("a working folder with the pictures and levels/ cannot be made in %s",
                qPrintable(dir.path()));
@@ -25,6 +28,11 @@ testfolder::testfolder() : previous(QDir::currentPath()) {
 
 testfolder::~testfolder() {
     QDir::setCurrent(previous);
+    if (haddatahome) {
+        qputenv("XDG_DATA_HOME", previousdatahome);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
 }
 
 bool testfolder::write(const QString& relative, const std::string& bytes) const {

@@ -1,5 +1,7 @@
 // A working folder of its own for a test or a benchmark, made fresh and removed afterwards:
-// the programs look up pictures/ and levels/ relative to the working folder.
+// the programs look up pictures/ and levels/ relative to the working folder. Its data/ is the
+// data home (XDG_DATA_HOME) while it lives, so that no test reads or writes a real player's
+// progress.
 #pragma once
 
 #include <QString>
@@ -28,8 +30,14 @@ public:
 
     bool remove(const QString& relative) const;
 
+    // The data home, and the game's progress file in it; neither is made.
+    QString datahome() const { return path(QStringLiteral("data")); }
+    QString progressfile() const { return path(QStringLiteral("data/zarpo/progress.json")); }
+
 private:
     QString previous;
+    QByteArray previousdatahome;
+    bool haddatahome = false;
     QTemporaryDir dir;
     bool made = false;
 };
