@@ -4,6 +4,7 @@
 #include "play.h"
 #include "rulebook.h"
 #include "splitmix64.h"
+#include "threadpool.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ constexpr std::size_t cancelcheck = 1 << 14;
 
 struct analyser::state {
     boardgraph graph;
+    std::optional<search::threadpool> threads; // started for the first large graph, then kept
     bool complete = false; // the graph and towin are those of a complete analysis
     bool nowin = false;    // and no board of it has a winning move: towin is left empty
 
@@ -107,9 +109,14 @@ bool analyser::state::findtowin(const options& opts) {
     const std::size_t n = graph.size();
     // The boards with a move to each board: where its list ends in before, once filled.
     std::vector<std::size_t> lastbefore(n + 1, 0);
-    for (const boardgraph::edge& e : graph.alledges()) {
-        if (e.to != boardgraph::won) {
-            ++lastbefore[e.to + 1];
+    for (std::uint32_t b = 0; b < n; ++b) {
+        if (b % cancelcheck == 0 && cancelled(opts)) {
+            return false;
+        }
+        for (const boardgraph::edge& e : graph.edges(b)) {
+            if (e.to != boardgraph::won) {
+                ++lastbefore[e.to + 1];
+            }
         }
     }
     for (std::size_t b = 0; b < n; ++b) {
@@ -386,6 +393,7 @@ figures analyser::analyse(std::string_view level, const options& opts) {
     graphoptions g;
     g.maxboards = opts.maxboards;
     g.threads = opts.threads;
+    g.keptthreads = &s->threads;
     g.cancel = opts.cancel;
     g.onprogress = opts.onprogress;
     g.onwin = opts.onwin;
@@ -415,7 +423,7 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.dead = 1;
     } else {
         enter(analysisphase::moves);
-        if (!s->graph.findmoves(opts.threads, opts.cancel, opts.onprogress)) {
+        if (!s->graph.findmoves(opts.threads, s->threads, opts.cancel, opts.onprogress)) {
             return stopped();
         }
         enter(analysisphase::deadboards);
@@ -475,6 +483,7 @@ probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
     probe out;
     search::options o;
     o.threads = threads;
+    o.keptthreads = &s->threads;
     o.maxboards = maxboards;
     o.maxdepth = bound;
     o.cancel = cancel;

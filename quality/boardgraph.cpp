@@ -104,6 +104,7 @@ boardgraph::ending boardgraph::build(std::string_view level, const graphoptions&
     search::options o;
     o.maxboards = opts.maxboards;
     o.threads = opts.threads;
+    o.keptthreads = opts.keptthreads;
     o.cancel = opts.cancel;
     o.onprogress = opts.onprogress;
     o.onwin = opts.onwin;
@@ -147,7 +148,8 @@ std::uint32_t boardgraph::depth(std::uint32_t board) const {
     return std::uint32_t(after - all.layers.begin() - 1);
 }
 
-bool boardgraph::findmoves(unsigned threads, const std::atomic<bool>* cancel,
+bool boardgraph::findmoves(unsigned threads, std::optional<search::threadpool>& pool,
+                           const std::atomic<bool>* cancel,
                            const std::function<void(const search::progress&)>& onprogress) {
     if (!firstmove.empty()) {
         return !(cancel && cancel->load()); // kept as the graph was found
@@ -155,7 +157,6 @@ bool boardgraph::findmoves(unsigned threads, const std::atomic<bool>* cancel,
     const std::size_t n = size();
     threads = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<movefinder> finders(threads);
-    std::optional<search::threadpool> pool;
     firstmove.reserve(n + 1);
     firstmove.push_back(0);
     for (std::size_t from = 0; from < n; from += batch) {

@@ -6,6 +6,7 @@
 
 #include "boardpacking.h"
 #include "search.h"
+#include "threadpool.h"
 
 #include <atomic>
 #include <cstdint>
@@ -19,7 +20,8 @@ namespace quality {
 
 struct graphoptions {
     long maxboards = search::options{}.maxboards;
-    unsigned threads = 0; // 0: as many as the machine has
+    unsigned threads = 0;                                     // 0: as many as the machine has
+    std::optional<search::threadpool>* keptthreads = nullptr; // as the search's options say
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(const search::progress&)> onprogress;
     std::function<void(const search::result&)> onwin; // as soon as the first win is found
@@ -57,7 +59,8 @@ public:
 
     // After a complete build: finds the moves of every board, on threads as the search
     // shares its boards (0: as many as the machine has). False when cancelled first.
-    bool findmoves(unsigned threads, const std::atomic<bool>* cancel,
+    bool findmoves(unsigned threads, std::optional<search::threadpool>& keptthreads,
+                   const std::atomic<bool>* cancel,
                    const std::function<void(const search::progress&)>& onprogress);
     // The moves of a board, in the order of the cells clicked. Only after findmoves.
     std::span<const edge> edges(std::uint32_t board) const {

@@ -255,7 +255,8 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
         opts.threads ? opts.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<expander> workers(threads, expander(lay));
     // Started once, the first time a batch is worth sharing: small searches need no threads.
-    std::optional<threadpool> pool;
+    std::optional<threadpool> own;
+    std::optional<threadpool>& pool = opts.keptthreads ? *opts.keptthreads : own;
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, mostboards));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win

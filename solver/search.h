@@ -16,6 +16,7 @@
 namespace search {
 
 class boardpacking;
+class threadpool;
 struct result;
 
 // A click that changed a board or won: the board it leads to, by its number in the store.
@@ -53,6 +54,10 @@ struct options {
     // thread that called it, for as long as it gives true; the moves of a board beyond the
     // board limit are not told.
     std::function<bool(std::uint32_t board, std::span<const boardmove> moves)> onmoves;
+    // Where the search's threads are kept from one search to the next, started when first
+    // needed: a caller that searches level after level starts them once. Null: the search's
+    // own, ended with it.
+    std::optional<threadpool>* keptthreads = nullptr;
     // No more moves than this are told, nor kept on the way: past them, none are told.
     std::size_t mostmoves = std::size_t(1) << 20;
 };

@@ -106,7 +106,8 @@ std::size_t runshares(std::optional<threadpool>& pool, unsigned threads, std::si
     if (shares == 1) {
         one(0);
     } else {
-        if (!pool) {
+        if (!pool || pool->size() != threads) {
+            pool.reset();
             pool.emplace(threads - 1);
         }
         pool->run(shares, one);
