@@ -1,7 +1,8 @@
 // The graph of a level's boards: every board reachable from the start, found by the search
 // itself gone on past its first win, so that the first win found is the one zarposolve
-// prints. A board is its packed key in the search's store; the moves are found only when a
-// figure needs them, by clicking every board once more, and kept as indices.
+// prints. A board is its packed key in the search's store; the moves, as indices, are kept
+// as the search finds them for a small graph, and found again for a large one only when a
+// figure needs them.
 #pragma once
 
 #include "boardpacking.h"

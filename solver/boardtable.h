@@ -1,5 +1,5 @@
 // The index by which the search and the analysis find a board they have seen: an
-// open-addressed table of 64-bit entries, the upper half of a slot the upper half of the board's
+// open-addressed table of 64-bit slots, the upper half of a slot the upper half of the board's
 // hash, the lower half the board's number plus one (0: empty). The boards themselves stay with
 // the owner, which says how to tell whether a numbered board is the one looked for.
 #pragma once
@@ -14,7 +14,7 @@ class boardtable {
 public:
     explicit boardtable(unsigned lg) { clear(lg); }
 
-    // Empties the table and gives it 2^lg entries.
+    // Empties the table and gives it 2^lg slots.
     void clear(unsigned lg) {
         bits = lg;
         entries.assign(std::size_t(1) << bits, 0);
@@ -44,7 +44,7 @@ public:
     // Whether a table holding this many boards is too full to find them quickly.
     bool crowded(std::size_t boards) const { return boards * 10 > entries.size() * 7; }
 
-    // Twice the entries, every board moved to its new place; the entries find gave are stale.
+    // Twice the slots, every board moved to its new place; the slots find gave are stale.
     void grow() {
         std::vector<std::uint64_t> old(std::size_t(1) << ++bits);
         old.swap(entries);
@@ -73,6 +73,7 @@ private:
     std::size_t home(std::uint64_t hash) const { return std::size_t(hash >> (64 - bits)); }
 
     unsigned bits = 0;
+    // Not named slots: the windows include this through the search, and Qt takes that word.
     std::vector<std::uint64_t> entries;
 };
 
