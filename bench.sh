@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tools/build.sh build
 # The benchmarks' windows want a runtime folder, and Qt complains on every start without one.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)

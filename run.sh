@@ -12,17 +12,15 @@ zarpo | zarpoedit | zarposolve | zarpogen) ;;
     exit 2
     ;;
 esac
+program=${1:-zarpo}
+[ $# -eq 0 ] || shift
 tools/install-deps.sh
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-case "${1:-zarpo}" in
-zarpo) exec build/game/zarpo ;;
-zarpoedit) exec build/editor/zarpoedit ;;
-zarposolve)
-    shift
-    exec build/zarposolve/zarposolve "$@"
-    ;;
-zarpogen)
-    shift
-    exec build/generator/zarpogen "$@"
-    ;;
+# Only the program asked for, in a folder of its own without the tests (the preset build-run):
+# ./test.sh keeps its full builds in build/ and build-sanitize/.
+tools/build.sh build-run "$program"
+case $program in
+zarpo) exec build-run/game/zarpo "$@" ;;
+zarpoedit) exec build-run/editor/zarpoedit "$@" ;;
+zarposolve) exec build-run/zarposolve/zarposolve "$@" ;;
+zarpogen) exec build-run/generator/zarpogen "$@" ;;
 esac

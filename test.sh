@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs the whole test suite twice: in a normal build, and built
-# with AddressSanitizer and UndefinedBehaviorSanitizer; then runs the fuzzers for a short
-# while. The builds' chatter goes to build*/build.log, printed when a build fails; CTest's
-# lines are shown. Ends with the time of each phase and, last, the line
+# with AddressSanitizer and UndefinedBehaviorSanitizer (the presets build and build-sanitize
+# of CMakePresets.json); then runs the fuzzers for a short while. The builds' chatter goes
+# to build*/build.log, printed when a build fails; CTest's lines are shown. Ends with the
+# time of each phase and, last, the line
 #   tests: N passed, N failed
 # counting the tests of both builds and each fuzzer. Fails when anything fails.
 set -uo pipefail
@@ -87,10 +88,9 @@ cannotgoon() {
 }
 
 phase "set-up" tools/install-deps.sh test || cannotgoon
-phase "build" tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARPO_WERROR=ON || cannotgoon
+phase "build" tools/build.sh build || cannotgoon
 phase "tests in build" tests build
-phase "build-sanitize" tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DZARPO_SANITIZE=ON -DZARPO_WERROR=ON || cannotgoon
+phase "build-sanitize" tools/build.sh build-sanitize || cannotgoon
 phase "tests in build-sanitize" tests build-sanitize
 phase "fuzzers" fuzzers
 finish

@@ -231,6 +231,8 @@ int main() {
     std::printf("%-11s %3s %6s %5s %5s %4s %5s %8s %8s %4s %-10s %6s  %s\n", "level", "par",
                 "boards", "dead", "wins", "fam", "traps", "random3", "random10", "runs", "deadwood",
                 "ms", "gates failed");
+    std::printf("%-11s %5s %4s %-9s %7s %5s %4s %6s %6s\n", "", "turns", "run", "opening",
+                "density", "empty", "cent", "walled", "wpar");
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const quality::figures& f = found[i];
         std::string gates;
@@ -244,19 +246,41 @@ int main() {
                     static_cast<unsigned long long>(f.wins), f.families,
                     f.familiescapped ? "+" : " ", f.traps, f.random3, f.random10, f.runs,
                     cellsof(f.deadwood).c_str(), took[i], gates.empty() ? "none" : gates.c_str());
+        const bool walled = f.walled && f.walled->complete;
+        std::printf("%-11s %5.3f %4d %-9s %7.4f %5d %4s %6ld %6d\n", "",
+                    f.onwin ? f.onwin->turnshare : -1.0, f.onwin ? f.onwin->turnrun : -1,
+                    f.onwin ? f.onwin->opening.c_str() : "-", f.room.density, f.room.emptyrect,
+                    f.room.centred ? "yes" : "no", walled ? f.walled->boards : -1L,
+                    walled && f.walled->par ? *f.walled->par : -1);
     }
     for (const quality::failure& x : failed) {
         std::printf("  %s: %s: %s\n",
                     x.level < 0 ? "the set" : rows[std::size_t(x.level)].file.c_str(),
                     x.gate.c_str(), x.why.c_str());
     }
-    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
-           std::to_string(texts.size()) + " levels", 0);
-
     // The cores this process may run on, which may be fewer than the machine has.
     cpu_set_t cores;
     const unsigned threads =
         sched_getaffinity(0, sizeof cores, &cores) == 0 ? unsigned(CPU_COUNT(&cores)) : 1;
+    // Every figure of every level, the levels shared out over all the cores.
+    const std::vector<double> shared = timedruns(3, [&] {
+        std::atomic<std::size_t> next{0};
+        std::vector<std::jthread> workers;
+        for (unsigned t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                quality::analyser mine;
+                for (std::size_t i = next++; i < texts.size(); i = next++) {
+                    found[i] = mine.analyse(texts[i]);
+                }
+            });
+        }
+    });
+    figure("shipped levels, all analysed on every core, median of 3", median(shared), "ms",
+           atmost(1000),
+           std::to_string(texts.size()) + " levels on " + std::to_string(threads) + " threads", 0);
+    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
+           std::to_string(texts.size()) + " levels", 0);
+
     std::vector<std::pair<std::string, std::string>> rooms;
     for (const int cannons : {5, 6, 7}) {
         rooms.emplace_back(std::to_string(cannons) + " cannons", cannonroom(cannons));

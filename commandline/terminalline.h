@@ -7,35 +7,21 @@
 #include <ostream>
 #include <string_view>
 
-namespace search {
+namespace commandline {
 
 class terminalline {
 public:
     // quiet: how long a run goes before its line first shows, so that quick runs show none.
     terminalline(std::ostream& err, bool terminal, std::chrono::milliseconds quiet = {})
         : err(err), terminal(terminal), quiet(quiet) {}
-    ~terminalline() {
-        if (shownonce) {
-            err << "\r\033[K" << std::flush;
-        }
-    }
+    ~terminalline();
     terminalline(const terminalline&) = delete;
     terminalline& operator=(const terminalline&) = delete;
 
     // Whether a new line should be shown now; when it is, show must follow.
-    bool due(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
-        using namespace std::chrono_literals;
-        if (!terminal || now - began < quiet || now - shown < 100ms) {
-            return false;
-        }
-        shown = now;
-        return true;
-    }
+    bool due(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
-    void show(std::string_view text) {
-        err << '\r' << text << "\033[K" << std::flush;
-        shownonce = true;
-    }
+    void show(std::string_view text);
 
 private:
     std::ostream& err;
@@ -46,4 +32,4 @@ private:
     std::chrono::steady_clock::time_point shown; // when the line was last written
 };
 
-} // namespace search
+} // namespace commandline

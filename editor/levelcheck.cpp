@@ -59,6 +59,9 @@ QString levelcheck::progresstext() const {
     case p::randomwins:
         doing = QStringLiteral("Checking the level: the chances of a random player");
         break;
+    case p::walled:
+        doing = QStringLiteral("Checking the level: the room walled to what the win uses");
+        break;
     case p::deadwood:
         doing = QStringLiteral("Checking the level: looking for dead wood");
         break;
@@ -141,6 +144,34 @@ QString levelcheck::figurestext(const quality::figures& f) {
         lines << QStringLiteral("Dead wood: %1")
                      .arg(cells.isEmpty() ? QStringLiteral("none")
                                           : cells.join(QStringLiteral("; ")));
+    }
+    if (f.onwin) {
+        lines << QStringLiteral("Turn-only clicks: %1 of %2 (%3), at most %4 in a row; "
+                                "opening %5")
+                     .arg(f.onwin->turnonly)
+                     .arg(f.win.size())
+                     .arg(f.onwin->turnshare, 0, 'g', 4)
+                     .arg(f.onwin->turnrun)
+                     .arg(QString::fromStdString(f.onwin->opening));
+    }
+    lines << QStringLiteral("Interior: %1 cells, %2 pieces (density %3); largest empty "
+                            "rectangle: %4 %5; %6")
+                 .arg(f.room.interior)
+                 .arg(f.room.pieces)
+                 .arg(f.room.density, 0, 'g', 4)
+                 .arg(f.room.emptyrect)
+                 .arg(f.room.emptyrect == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+                 .arg(f.room.centred ? QStringLiteral("centred") : QStringLiteral("not centred"));
+    if (f.walled && f.walled->complete) {
+        lines << QStringLiteral("Walled boards: %1, %2 unused floor cells walled, %3")
+                     .arg(f.walled->boards)
+                     .arg(f.walled->cells)
+                     .arg(!f.walled->par ? QStringLiteral("no win left")
+                          : f.walled->par == f.par
+                              ? QStringLiteral("par %1 as before").arg(*f.walled->par)
+                              : QStringLiteral("par %1, not %2")
+                                    .arg(*f.walled->par)
+                                    .arg(f.par.value_or(0)));
     }
     return lines.join(u'\n');
 }

@@ -69,11 +69,11 @@ void saveform::save() {
                      QStringLiteral("Confirm")) == yesno::no) {
         return;
     }
-    const auto written = levelfile::writelevel(path, datafile);
+    const auto written = levelfile::writelevel(QFile::encodeName(path).toStdString(), datafile);
     if (!written.ok) {
         // The dialog stays open with the name, so the user can try again.
-        messages.tell(
-            QStringLiteral("The level file %1 cannot be saved: %2.").arg(path, written.error));
+        messages.tell(QStringLiteral("The level file %1 cannot be saved: %2.")
+                          .arg(path, QString::fromLocal8Bit(written.error)));
         return;
     }
     hide();

@@ -178,9 +178,10 @@ progressfile::saved progressfile::save(progress::book& levels) {
     progress::mergeinto(all, now.levels);
     const QByteArray json = progress::tojson(all);
     const levelfile::writeresult written =
-        levelfile::writelevel(where, std::string_view(json.constData(), std::size_t(json.size())));
+        levelfile::writelevel(QFile::encodeName(where).toStdString(),
+                              std::string_view(json.constData(), std::size_t(json.size())));
     if (!written.ok) {
-        return {written.error, now.problem};
+        return {QString::fromLocal8Bit(written.error), now.problem};
     }
     levels = std::move(all);
     return {{}, now.problem};

@@ -1,9 +1,11 @@
 #include "command.h"
 
-#include "commandline.h"
 #include "generate.h"
+#include "numbers.h"
+#include "options.h"
 #include "output.h"
 #include "terminalline.h"
+#include "written.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +27,7 @@ namespace {
 constexpr const char* usage =
     "usage: zarpogen [--theme CODES] [--par MIN-MAX] [--candidates N] [--seconds S]\n"
     "                [--seed N] [--out DIR] [--threads T] [--max-boards B]\n"
-    "       zarpogen --help\n"
+    "       zarpogen --help | --version\n"
     "\n"
     "Makes candidate levels in rooms with an outer wall and an exit, keeps the best of each\n"
     "theme, par and room size, cuts every piece they do without, and writes those that pass\n"
@@ -36,7 +38,7 @@ constexpr const char* usage =
     "                  (default: any, each new room draws its own)\n"
     "  --par MIN-MAX   the fewest clicks that win, within MIN to MAX (default 6-16)\n"
     "  --candidates N  how many candidates to make and judge (default 200)\n"
-    "  --seconds S     stop after S seconds all the same (default 60)\n"
+    "  --seconds S     stop after S seconds all the same (default 60; inf for no limit)\n"
     "  --seed N        the same seed and N give the same levels on any number of threads\n"
     "                  (default 1)\n"
     "  --out DIR       the folder for the level files (default: the current folder)\n"
@@ -51,100 +53,97 @@ constexpr int foundstatus = 0;
 constexpr int nonestatus = 1;
 constexpr int errorstatus = 2;
 
-// The options, each followed by its value.
-constexpr std::string_view valued[] = {"--theme", "--par", "--candidates", "--seconds",
-                                       "--seed",  "--out", "--threads",    "--max-boards"};
+// The options: --help, -h and --version alone, the others each followed by its value.
+constexpr commandline::option options[] = {
+    commandline::help,        commandline::shorthelp,     commandline::version,
+    {"--theme", "a value"},   {"--par", "a value"},       {"--candidates", "a value"},
+    {"--seconds", "a value"}, {"--seed", "a value"},      {"--out", "a value"},
+    {"--threads", "a value"}, {"--max-boards", "a value"}};
 
-struct commandline {
+struct request {
     settings s;
     std::string out = ".";
-    bool help = false;
+    commandline::asked ask = commandline::asked::run;
 };
 
+// What is wrong with the value of an option, or nothing.
+std::string take(request& line, std::string_view option, const std::string& value) {
+    using commandline::parsenumber;
+    const auto bad = [&](const char* what) {
+        return std::string(option) + " takes " + what + ", not '" + value + "'";
+    };
+    if (option == commandline::help.name || option == commandline::shorthelp.name) {
+        line.ask = commandline::asked::help;
+    } else if (option == commandline::version.name) {
+        line.ask = line.ask == commandline::asked::run ? commandline::asked::version : line.ask;
+    } else if (option == "--theme") {
+        std::string why;
+        const auto t = theme::parse(value, why);
+        if (!t) {
+            return "--theme: " + why;
+        }
+        line.s.about = *t;
+    } else if (option == "--par") {
+        const std::size_t dash = value.find('-');
+        const auto low = parsenumber<int>(std::string_view(value).substr(0, dash));
+        const auto high = dash == std::string::npos
+                              ? low
+                              : parsenumber<int>(std::string_view(value).substr(dash + 1));
+        if (!low || !high || *low < 1 || *high < *low) {
+            return bad("MIN-MAX, 1 <= MIN <= MAX");
+        }
+        line.s.parmin = *low;
+        line.s.parmax = *high;
+    } else if (option == "--candidates") {
+        const auto n = parsenumber<long>(value);
+        if (!n || *n < 1) {
+            return bad("a number of 1 or more");
+        }
+        line.s.candidates = *n;
+    } else if (option == "--seconds") {
+        const auto n = parsenumber<double>(value);
+        if (!n || std::isnan(*n) || *n <= 0) {
+            return bad("a number of seconds above 0");
+        }
+        line.s.seconds = *n;
+    } else if (option == "--seed") {
+        const auto n = parsenumber<std::uint64_t>(value);
+        if (!n) {
+            return bad("a whole number of 0 or more");
+        }
+        line.s.seed = *n;
+    } else if (option == "--out") {
+        if (value.empty()) {
+            return bad("a folder");
+        }
+        line.out = value;
+    } else if (option == "--threads") {
+        const auto n = parsenumber<unsigned>(value);
+        if (!n || *n < 1 || *n > 1024) {
+            return bad("a number of 1 to 1024");
+        }
+        line.s.threads = *n;
+    } else if (option == "--max-boards") {
+        const auto n = parsenumber<long>(value);
+        if (!n || *n < 1) {
+            return bad("a number of 1 or more");
+        }
+        line.s.maxboards = *n;
+    }
+    return {};
+}
+
 // The command line, or nothing with the reason in error.
-std::optional<commandline> parse(const std::vector<std::string>& args, unsigned threads,
-                                 std::string& error) {
-    commandline line;
+std::optional<request> parse(const std::vector<std::string>& args, unsigned threads,
+                             std::string& error) {
+    request line;
     line.s.threads = threads;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            line.help = true;
-            continue;
-        }
-        const std::size_t equals = a.find('=');
-        const std::string option = a.substr(0, equals);
-        if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued)) {
-            error = a + " is no option";
-            return std::nullopt;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = a.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            error = option + " needs a value";
-            return std::nullopt;
-        }
-        const auto bad = [&](const char* what) {
-            error = option + " takes " + what + ", not '" + value + "'";
-            return std::nullopt;
-        };
-        if (option == "--theme") {
-            std::string why;
-            const auto t = theme::parse(value, why);
-            if (!t) {
-                error = "--theme: " + why;
-                return std::nullopt;
-            }
-            line.s.about = *t;
-        } else if (option == "--par") {
-            const std::size_t dash = value.find('-');
-            const auto low = search::parsenumber<int>(value.substr(0, dash));
-            const auto high =
-                dash == std::string::npos ? low : search::parsenumber<int>(value.substr(dash + 1));
-            if (!low || !high || *low < 1 || *high < *low) {
-                return bad("MIN-MAX, 1 <= MIN <= MAX");
-            }
-            line.s.parmin = *low;
-            line.s.parmax = *high;
-        } else if (option == "--candidates") {
-            const auto n = search::parsenumber<long>(value);
-            if (!n || *n < 1) {
-                return bad("a number of 1 or more");
-            }
-            line.s.candidates = *n;
-        } else if (option == "--seconds") {
-            const auto n = search::parsenumber<double>(value);
-            if (!n || !std::isfinite(*n) || *n <= 0) {
-                return bad("a number of seconds above 0");
-            }
-            line.s.seconds = *n;
-        } else if (option == "--seed") {
-            const auto n = search::parsenumber<std::uint64_t>(value);
-            if (!n) {
-                return bad("a whole number of 0 or more");
-            }
-            line.s.seed = *n;
-        } else if (option == "--out") {
-            if (value.empty()) {
-                return bad("a folder");
-            }
-            line.out = value;
-        } else if (option == "--threads") {
-            const auto n = search::parsenumber<unsigned>(value);
-            if (!n || *n < 1 || *n > 1024) {
-                return bad("a number of 1 to 1024");
-            }
-            line.s.threads = *n;
-        } else if (option == "--max-boards") {
-            const auto n = search::parsenumber<long>(value);
-            if (!n || *n < 1) {
-                return bad("a number of 1 or more");
-            }
-            line.s.maxboards = *n;
-        }
+    const commandline::grammar g{options, [](const std::string& a) { return a + " is no option"; }};
+    error = commandline::parse(args, g, [&](std::string_view option, const std::string& value) {
+        return take(line, option, value);
+    });
+    if (!error.empty()) {
+        return std::nullopt;
     }
     return line;
 }
@@ -165,7 +164,7 @@ public:
     }
 
 private:
-    search::terminalline line;
+    commandline::terminalline line;
 };
 
 // Whether the folder exists and takes new files, checked before a run rather than after it.
@@ -193,8 +192,8 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "zarpogen: " << error << "\n" << usage;
         return errorstatus;
     }
-    if (line->help) {
-        return search::written("zarpogen", usage, out, err) ? foundstatus : errorstatus;
+    if (line->ask != commandline::asked::run) {
+        return commandline::answer(line->ask, "zarpogen", usage, out, err);
     }
     if (const auto why = unwritable(line->out)) {
         err << "zarpogen: cannot write level files into " << line->out << ": " << *why << "\n";
@@ -217,20 +216,24 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     lim.maxboards = s.maxboards;
     for (const elite* e : run.found.chosen(lim)) {
         const std::string name = filename(*e, s.seed);
-        const std::string path = line->out + "/" + name;
-        const writeresult w = writelevel(path, e->level.board);
-        if (!w.ok) {
-            err << "zarpogen: " << path << " cannot be written: " << w.error << "\n";
+        const placed w = writefree(line->out, name, e->level.board);
+        if (!w.result.ok) {
+            err << "zarpogen: " << line->out << "/" << w.name
+                << " cannot be written: " << w.result.error << "\n";
             status = errorstatus;
             continue;
         }
-        lines += figuresline(name, *e) + "\n";
+        lines += figuresline(w.name, *e);
+        if (w.name != name) {
+            lines += "; " + name + " was there already and is kept";
+        }
+        lines += "\n";
         ++written;
         if (status == nonestatus) {
             status = foundstatus;
         }
     }
-    if (!search::written("zarpogen", lines, out, err)) {
+    if (!commandline::written("zarpogen", lines, out, err)) {
         status = errorstatus;
     }
 

@@ -1,12 +1,11 @@
 #include "generate.h"
 
 #include "minimise.h"
+#include "threadpool.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace generator {
 
@@ -112,8 +111,14 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                    const std::function<void(const progress&)>& onprogress) {
     runresult run;
     const auto began = clock::now();
-    const auto deadline = began + std::chrono::duration_cast<clock::duration>(
-                                      std::chrono::duration<double>(s.seconds));
+    // Seconds beyond what the clock can count from now (about 9.2e9 on a clock of
+    // nanoseconds) are no limit at all, never a deadline that has passed already.
+    const double countable =
+        std::chrono::duration<double>(clock::time_point::max() - began).count();
+    const auto deadline = s.seconds < countable / 2
+                              ? began + std::chrono::duration_cast<clock::duration>(
+                                            std::chrono::duration<double>(s.seconds))
+                              : clock::time_point::max();
     std::atomic<bool> halt = false;
     limits lim;
     lim.maxboards = s.maxboards;
@@ -139,6 +144,9 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
         return false;
     };
 
+    // The judges, started once for the whole run. Fewer than asked give the same levels, only
+    // later; with none at all, the calling thread judges each batch itself.
+    search::threadpool pool(threads, search::threadpool::shortfall::makedo);
     for (long first = 0; first < s.candidates && !halt.load(); first += batchsize) {
         const long count = std::min(batchsize, s.candidates - first);
         const std::vector<const elite*> parents = run.found.elites();
@@ -150,7 +158,13 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
         const auto work = [&] {
             for (long k = next++; k < count && !halt.load(); k = next++) {
                 slot& mine = slots[std::size_t(k)];
-                mine.found = assess(s, make(s, first + k, parents), lim, mine.counts);
+                try {
+                    mine.found = assess(s, make(s, first + k, parents), lim, mine.counts);
+                } catch (...) {
+                    halt = true; // the watch below stops waiting for this candidate
+                    done.notify_all();
+                    throw;
+                }
                 const bool cut = halt.load();
                 std::lock_guard<std::mutex> guard(lock);
                 mine.what = mine.found ? slot::state::kept
@@ -160,20 +174,10 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                 done.notify_all();
             }
         };
-        {
-            std::vector<std::jthread> workers;
-            for (unsigned t = 0; t < std::min<unsigned>(threads, unsigned(count)); ++t) {
-                try {
-                    workers.emplace_back(work);
-                } catch (const std::system_error&) {
-                    break; // fewer threads than asked give the same levels, only later
-                }
-            }
-            if (workers.empty()) {
-                work(); // no thread could start: this one judges the batch itself
-            }
+        // The calling thread watches the clock and the interrupt while the judges work.
+        const auto watch = [&] {
             std::unique_lock<std::mutex> guard(lock);
-            while (finished < count) {
+            while (finished < count && !halt.load()) {
                 done.wait_for(guard, std::chrono::milliseconds(100));
                 if (finished < count && stopping()) {
                     halt = true;
@@ -184,6 +188,11 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
                 report(sofar);
                 guard.lock();
             }
+        };
+        if (pool.size() == 1) {
+            work();
+        } else {
+            pool.run(pool.size(), [&](std::size_t k) { k == 0 ? watch() : work(); });
         }
         // In candidate order, up to the first one a stop cut short.
         for (slot& one : slots) {

@@ -1,7 +1,7 @@
 // zarpogen: candidate levels that pass the puzzle gates, made in rooms and judged by the
 // analysis of their whole graph.
 #include "command.h"
-#include "commandline.h"
+#include "written.h"
 
 #include <sched.h>
 #include <unistd.h>
@@ -33,14 +33,16 @@ unsigned processors() {
 
 int main(int argc, char* argv[]) {
     // With no standard output a level file would be opened in its place: say so before a run.
-    if (!search::hasstandardoutput("zarpogen", std::cerr)) {
+    if (!commandline::hasstandardoutput("zarpogen", std::cerr)) {
         return 2;
     }
     struct sigaction action {};
     action.sa_handler = oninterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // Ctrl+C, a closed terminal and a polite kill alike: the run stops and writes what it found.
+    for (const int stop : {SIGINT, SIGHUP, SIGTERM}) {
+        sigaction(stop, &action, nullptr);
+    }
     // A level file that grows past what the process may write fails as a write that is
     // reported, not as the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -49,6 +49,7 @@ std::vector<std::string> failedgates(std::string_view level, const quality::figu
     const quality::gatelevel one{row, level, &q};
     quality::gateoptions opts;
     opts.set = false;
+    opts.roomandwin = false; // not yet weighed by the judge
     std::vector<std::string> failed;
     for (const quality::failure& f : quality::gates({&one, 1}, analyser(), opts)) {
         failed.push_back(f.gate);
@@ -81,6 +82,7 @@ quality::figures analyse(std::string_view level, const limits& lim, gatecheck& g
     quality::options opts;
     opts.maxboards = lim.maxboards;
     opts.deadwood = false;
+    opts.walled = false;
     opts.cancel = lim.cancel;
     quality::figures f = analyser().analyse(level, opts);
     if (cancelled(lim) || f.what == search::result::kind::cancelled) {
@@ -114,12 +116,14 @@ std::vector<std::size_t> nonearcopies(const std::vector<std::string_view>& level
     quality::options opts;
     opts.maxboards = lim.maxboards;
     opts.deadwood = false;
+    opts.walled = false;
     std::vector<quality::figures> figured;
     figured.reserve(levels.size()); // the gates keep pointers to them
     std::vector<quality::gatelevel> kept;
     std::vector<std::size_t> places;
     quality::gateoptions gateopts;
     gateopts.set = false;
+    gateopts.roomandwin = false;
     gateopts.maxboards = lim.maxboards;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         figured.push_back(analyser().analyse(levels[i], opts));

@@ -1,13 +1,7 @@
 #include "output.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 namespace generator {
 
@@ -53,60 +47,17 @@ std::string figuresline(std::string_view name, const elite& e) {
     return line;
 }
 
-writeresult writelevel(const std::string& path, std::string_view level) {
-    writeresult result;
-    const auto fail = [&](int error) {
-        result.error = std::strerror(error);
-        return result;
-    };
-    // The new file sits beside the old one, so that the rename stays on one file system.
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string staged = (slash == std::string::npos ? "" : folder) + "." + base + ".XXXXXX";
-    std::vector<char> name(staged.begin(), staged.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) {
-        return fail(errno);
-    }
-    staged = name.data();
-    const auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(staged.c_str());
-        return fail(error);
-    };
-    // mkstemp makes the file for its owner alone; a level is for everyone to read.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) {
-        return abandon(errno);
-    }
-    for (std::size_t done = 0; done < level.size();) {
-        const ssize_t n = ::write(fd, level.data() + done, level.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return abandon(errno);
+placed writefree(const std::string& folder, const std::string& name, std::string_view level) {
+    const std::size_t dot = name.rfind('.');
+    const std::string stem = name.substr(0, dot), extension = name.substr(dot);
+    placed at{name, {}};
+    for (int k = 2;; ++k) {
+        at.result = levelfile::writelevel(folder + "/" + at.name, level, levelfile::existing::keep);
+        if (at.result.ok || at.result.code != EEXIST || k > mostnumbered) {
+            return at;
         }
-        done += std::size_t(n);
+        at.name = stem + "-" + std::to_string(k) + extension;
     }
-    if (::fsync(fd) != 0) {
-        return abandon(errno);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(staged.c_str());
-        return fail(error);
-    }
-    if (::rename(staged.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(staged.c_str());
-        return fail(error);
-    }
-    result.ok = true;
-    return result;
 }
 
 } // namespace generator

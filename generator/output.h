@@ -2,6 +2,7 @@
 #pragma once
 
 #include "archive.h"
+#include "levelwriter.h"
 
 #include <cstdint>
 #include <string>
@@ -16,14 +17,14 @@ std::string filename(const elite& e, std::uint64_t seed);
 // One line of its figures, without the line end.
 std::string figuresline(std::string_view name, const elite& e);
 
-struct writeresult {
-    bool ok = false;
-    std::string error; // the system's reason when !ok
+// A level file written into folder under name, or, where a file is there under it (a level
+// of an earlier run, perhaps edited since), under the first free name numbered from 2 on,
+// "gen1-cs-par09-small-2.dat": a file that is there is never replaced.
+struct placed {
+    std::string name; // the name it was written under, or tried last
+    levelfile::writeresult result;
 };
-
-// Creates or replaces the file with exactly the bytes of the level, no line end. The bytes go
-// to a new file beside it, flushed to the disk, then renamed over it, so a write that fails
-// or is cut short leaves an older file whole and no stray file behind.
-writeresult writelevel(const std::string& path, std::string_view level);
+inline constexpr int mostnumbered = 1000;
+placed writefree(const std::string& folder, const std::string& name, std::string_view level);
 
 } // namespace generator

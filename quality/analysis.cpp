@@ -407,8 +407,12 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         out.boards = long(s->graph.size());
         return out;
     }
+    out.room = roomof(level);
     out.par = s->graph.par();
     out.win = s->graph.win();
+    if (out.par) {
+        out.onwin = figuresofwin(level, out.win);
+    }
     out.boards = long(s->graph.size());
     out.complete = end == boardgraph::ending::complete;
     out.what = out.par ? kind::solved : out.complete ? kind::unsolvable : kind::gaveup;
@@ -449,14 +453,22 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         s->graph.forgetmoves();
         s->complete = true;
     }
-    if (opts.deadwood) {
-        enter(analysisphase::deadwood);
-        out.deadwood = out.par ? s->deadwood(s->graph.start(), *out.par, opts, *this)
-                               : std::vector<std::int16_t>{};
+    if (out.par && opts.walled) {
+        enter(analysisphase::walled);
+        out.walled = walledcount(level, out.onwin->touched, opts);
         if (opts.cancel && opts.cancel->load()) {
             s->complete = false;
             return stopped();
         }
+    }
+    if (opts.deadwood) {
+        enter(analysisphase::deadwood);
+        out.deadwood = out.par ? s->deadwood(s->graph.start(), *out.par, opts, *this)
+                               : std::vector<std::int16_t>{};
+    }
+    if ((opts.deadwood || opts.walled) && opts.cancel && opts.cancel->load()) {
+        s->complete = false;
+        return stopped();
     }
     return out;
 }
@@ -506,6 +518,34 @@ probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
     case kind::cancelled:
         out.what = probe::kind::gaveup;
         break;
+    }
+    return out;
+}
+
+walledfigures analyser::walledcount(std::string_view level, const cellset& used,
+                                    const options& opts) {
+    const walling w = walledoff(level, used);
+    walledfigures out;
+    out.cells = w.cells;
+    out.rectangles = w.rectangles;
+    if (w.cells == 0 && s->complete) {
+        out.boards = long(s->graph.size());
+        out.complete = true;
+        out.par = s->graph.par();
+        return out;
+    }
+    const search::boardpacking lay(w.level);
+    search::options o;
+    o.maxboards = opts.maxboards;
+    o.threads = opts.threads;
+    o.keptthreads = &s->threads;
+    o.cancel = opts.cancel;
+    search::graph walledgraph;
+    search::explore(lay, o, walledgraph);
+    out.boards = long(walledgraph.boards.size());
+    out.complete = walledgraph.complete;
+    if (walledgraph.found.what == kind::solved) {
+        out.par = walledgraph.found.depth;
     }
     return out;
 }

@@ -7,7 +7,9 @@
 // ends the game, and a win is no board.
 #pragma once
 
+#include "interior.h"
 #include "search.h"
+#include "winfigures.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,6 +32,7 @@ enum class analysisphase : std::uint8_t {
     deadboards, // finding the boards from which no win can be reached
     wins,       // counting the wins in par clicks
     randomwins, // the chances of a random player
+    walled,     // the level again, the floor its win never uses walled off
     deadwood,   // re-solving the level without each piece
 };
 
@@ -40,6 +43,8 @@ struct options {
     // The threads a large graph is shared among, as the search shares its boards; 0: as many
     // as the machine has. A small graph takes one whatever this says.
     unsigned threads = 0;
+    // The walled figures analyse the level again with the floor its win never uses walled.
+    bool walled = true;
     // Called now and then from the thread that analyses.
     std::function<void(const search::progress&)> onprogress;
     // Set by another thread: the analysis stops as soon as it sees it.
@@ -78,6 +83,14 @@ struct figures {
     // as it is. Only when asked for.
     std::optional<std::vector<std::int16_t>> deadwood;
     int runs = 0; // blocks of equal clicks one after another in win
+
+    // Of the start board, for any level of 400 tile codes.
+    roomfigures room;
+    // Over win, when there is one.
+    std::optional<winfigures> onwin;
+    // The level with the floor win never uses walled off: only when asked for, won and
+    // complete.
+    std::optional<walledfigures> walled;
 };
 
 // The fewest clicks within a bound that win a level.
@@ -113,6 +126,10 @@ public:
     // their own threads.
     probe fewestclicks(std::string_view level, int bound, long maxboards = options{}.maxboards,
                        const std::atomic<bool>* cancel = nullptr, unsigned threads = 1);
+
+    // The level with the cells its win used kept and the rest of its interior floor walled
+    // off in rectangles, counted: its boards and par.
+    walledfigures walledcount(std::string_view level, const cellset& used, const options&);
 
 private:
     struct state;

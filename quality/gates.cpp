@@ -1,13 +1,15 @@
 #include "gates.h"
 
+#include "avoid.h"
+#include "nearcopy.h"
 #include "rulebook.h"
 #include "tiles.h"
+#include "wingates.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -16,20 +18,6 @@ namespace quality {
 namespace {
 
 namespace c = tiles::code;
-
-// A piece of a level: a cell holding neither floor nor wall, with its code.
-using piece = std::pair<std::int16_t, char>;
-
-std::set<piece> piecesof(std::string_view level) {
-    std::set<piece> pieces;
-    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
-        const char code = level[std::size_t(p)];
-        if (rules::ispiece(code)) {
-            pieces.emplace(p, code);
-        }
-    }
-    return pieces;
-}
 
 std::string cellsof(std::span<const std::int16_t> cells) {
     std::string text;
@@ -164,6 +152,11 @@ private:
             }
         }
         nearcopy(i, f);
+        if (opts.roomandwin) {
+            for (const verdict& v : roomandwingates(l.row.kind, f)) {
+                fail(i, v.gate, v.why);
+            }
+        }
         switch (l.row.kind) {
         case levelkind::tutorial:
             tutorial(i, f);
@@ -178,24 +171,20 @@ private:
     }
 
     void nearcopy(int i, const figures& f) {
-        const std::set<piece> mine = piecesof(levels[std::size_t(i)].level);
+        const std::string_view mine = levels[std::size_t(i)].level;
         for (int k = 0; k < i; ++k) {
             const std::string_view earlier = levels[std::size_t(k)].level;
             if (earlier.size() < std::size_t(tiles::cellcount)) {
                 continue;
             }
-            const std::set<piece> theirs = piecesof(earlier);
-            std::size_t shared = 0;
-            for (const piece& p : mine) {
-                shared += theirs.count(p);
-            }
-            const std::size_t larger = std::max(mine.size(), theirs.size());
+            const overlay o = bestshift(mine, earlier);
             const figures& g = seen[std::size_t(k)];
             const std::string name(levels[std::size_t(k)].row.file);
-            if (10 * shared >= 7 * larger) {
+            if (nearcopies(o)) {
                 fail(i, "near-copy",
-                     "shares " + std::to_string(shared) + " of " + std::to_string(larger) +
-                         " pieces with " + name);
+                     "shares " + std::to_string(o.shared) + " of " + std::to_string(o.smaller) +
+                         " pieces with " + name + ", shifted " + std::to_string(o.rows) +
+                         " rows and " + std::to_string(o.columns) + " columns");
             } else if (f.par && g.par && f.win == g.win) {
                 fail(i, "near-copy", "the same win as " + name);
             }
@@ -205,25 +194,7 @@ private:
     void tutorial(int i, const figures& f) {
         const gatelevel& l = levels[std::size_t(i)];
         for (const char code : l.row.teaches) {
-            for (const char by : {c::floor, c::wall}) {
-                const char* as = by == c::floor ? "floor" : "wall";
-                const std::string what = std::string("'") + code + "' made " + as;
-                if (!f.par) {
-                    fail(i, "teaches", what + ": the level has no win to compare with");
-                    continue;
-                }
-                const probe found =
-                    analysis.fewestclicks(replaced(l.level, code, by), *f.par, opts.maxboards);
-                if (found.what == probe::kind::won) {
-                    fail(i, "teaches",
-                         what + " still wins in " + std::to_string(found.par) + " clicks");
-                } else if (found.what == probe::kind::unforeseen) {
-                    fail(i, "teaches",
-                         what + ": a click made a change the board layout has no room for");
-                } else if (found.what != probe::kind::nowin) {
-                    fail(i, "teaches", what + ": the search gave up");
-                }
-            }
+            teaches(i, f, code);
         }
         if (l.row.wrong.empty()) {
             if (i >= 3) {
@@ -243,6 +214,43 @@ private:
             fail(i, "wrong", "the wrong way wins");
         } else if (*led == leadsto::liveboard) {
             fail(i, "wrong", "a win can still be reached after the wrong way");
+        }
+    }
+
+    // A code it teaches holds when every cell of it made floor raises the par or leaves no
+    // win, or when every win in par clicks has a shot that enters a cell holding it.
+    void teaches(int i, const figures& f, char code) {
+        const gatelevel& l = levels[std::size_t(i)];
+        const std::string what = std::string("'") + code + "' made floor";
+        if (!f.par) {
+            fail(i, "teaches", what + ": the level has no win to compare with");
+            return;
+        }
+        const probe found =
+            analysis.fewestclicks(replaced(l.level, code, c::floor), *f.par, opts.maxboards);
+        if (found.what == probe::kind::nowin) {
+            return;
+        }
+        if (found.what == probe::kind::unforeseen) {
+            fail(i, "teaches", what + ": a click made a change the board layout has no room for");
+            return;
+        }
+        if (found.what != probe::kind::won) {
+            fail(i, "teaches", what + ": the search gave up");
+            return;
+        }
+        switch (winavoiding(l.level, code, *f.par, opts.maxboards)) {
+        case avoiding::never:
+            return;
+        case avoiding::possible:
+            fail(i, "teaches",
+                 what + " still wins in " + std::to_string(found.par) + " clicks, and a win in " +
+                     std::to_string(*f.par) + " never meets it");
+            return;
+        case avoiding::gaveup:
+            fail(i, "teaches",
+                 std::string("'") + code + "': too many boards to tell whether a win keeps off it");
+            return;
         }
     }
 
@@ -277,7 +285,9 @@ private:
             return; // the puzzle's gates say so
         }
         atleast(i, "runs", f.runs, 6);
-        atleast(i, "boards", double(f.boards), 10'000);
+        if (!opts.roomandwin) {
+            atleast(i, "boards", double(f.boards), 10'000); // else walledboards
+        }
         atleast(i, "showpiece dead", f.dead, 0.50);
         atleast(i, "showpiece traps", f.traps, 4);
         atmost(i, "showpiece random10", f.random10, 0.01);
@@ -310,6 +320,23 @@ private:
         }
         codes();
         boxes();
+        if (opts.roomandwin) {
+            openings();
+        }
+    }
+
+    void openings() {
+        std::vector<levelkind> kinds;
+        std::vector<const figures*> found;
+        std::vector<std::string_view> names;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            kinds.push_back(levels[i].row.kind);
+            found.push_back(&seen[i]);
+            names.push_back(levels[i].row.file);
+        }
+        for (const auto& [i, v] : sharedopenings(kinds, found, names)) {
+            fail(int(i), v.gate, v.why);
+        }
     }
 
     // Every code but floor starts on two levels or more, and somewhere it is no dead wood.

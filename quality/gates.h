@@ -51,9 +51,13 @@ struct failure {
 struct gateoptions {
     long maxboards = options{}.maxboards;
     bool set = true; // also the gates of the set as a whole
+    // Also the gates of the room and of what the win does (wingates.h), walledboards for a
+    // showpiece in place of its boards.
+    bool roomandwin = true;
 };
 
-// Every gate each level and the set fail, level by level in order, then the set's.
+// Every gate each level and the set fail, level by level in order, then the set's: its own,
+// then the levels that share an opening with more than one other.
 std::vector<failure> gates(std::span<const gatelevel> levels, analyser& analysis,
                            const gateoptions& = {});
 

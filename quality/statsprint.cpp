@@ -1,6 +1,7 @@
 #include "statsprint.h"
 
 #include "utf8.h"
+#include "winprint.h"
 
 #include <charconv>
 #include <ostream>
@@ -79,6 +80,7 @@ void printblock(std::ostream& out, std::string_view file, const figures& f) {
     if (!f.complete) {
         out << "  complete: no, the board limit came first; the other figures need the whole "
                "graph\n";
+        printwinfigures(out, f);
         return;
     }
     out << "  complete: yes\n";
@@ -101,6 +103,7 @@ void printblock(std::ostream& out, std::string_view file, const figures& f) {
         out << "  deadwood: " << (f.deadwood->empty() ? "none" : cells(*f.deadwood, " ")) << "\n";
     }
     out << "  runs: " << f.runs << "\n";
+    printwinfigures(out, f);
 }
 
 void printjson(std::ostream& out, std::string_view file, const figures& f) {
@@ -119,7 +122,7 @@ void printjson(std::ostream& out, std::string_view file, const figures& f) {
         out << ",\"dead\":null,\"wins\":null,\"families\":null,\"traps\":null,\"random3\":null,"
                "\"random10\":null,\"deadwood\":null,\"runs\":null";
     }
-    out << "}\n";
+    out << winfiguresjson(f) << "}\n";
 }
 
 } // namespace quality

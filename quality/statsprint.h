@@ -14,8 +14,9 @@ namespace quality {
 void printblock(std::ostream& out, std::string_view file, const figures& f);
 
 // One JSON object on one line: file, par, win, boards, complete, dead, wins, families, traps,
-// random3, random10, deadwood, runs. par is null when no win was found; the figures after
-// complete are null when the whole graph was not seen, and deadwood when it was not asked for.
+// random3, random10, deadwood, runs, then the figures of the room and the win (winprint.h).
+// par is null when no win was found; the figures after complete are null when the whole graph
+// was not seen, and deadwood when it was not asked for.
 void printjson(std::ostream& out, std::string_view file, const figures& f);
 
 // A JSON string, quotes included: '"', '\' and control characters escaped, and each byte that

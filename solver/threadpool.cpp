@@ -1,29 +1,33 @@
 #include "threadpool.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace search {
 
-threadpool::threadpool(unsigned helpers) : failures(std::size_t(helpers) + 1) {
+threadpool::threadpool(unsigned helpers, shortfall when) : failures(std::size_t(helpers) + 1) {
     threads.reserve(helpers);
     try {
         for (unsigned k = 1; k <= helpers; ++k) {
             threads.emplace_back(&threadpool::help, this, std::size_t(k));
         }
+    } catch (const std::system_error&) {
+        if (when == shortfall::makedo) {
+            return; // the helpers started are all there are
+        }
+        stop();
+        throw;
     } catch (...) {
-        {
-            const std::lock_guard<std::mutex> hold(lock);
-            stopping = true;
-        }
-        wake.notify_all();
-        for (std::thread& t : threads) {
-            t.join();
-        }
+        stop();
         throw;
     }
 }
 
 threadpool::~threadpool() {
+    stop();
+}
+
+void threadpool::stop() {
     {
         const std::lock_guard<std::mutex> hold(lock);
         stopping = true;
@@ -32,6 +36,7 @@ threadpool::~threadpool() {
     for (std::thread& t : threads) {
         t.join();
     }
+    threads.clear();
 }
 
 void threadpool::help(std::size_t k) {

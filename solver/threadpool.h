@@ -1,6 +1,7 @@
-// The threads of one search: started once, the first time a batch of boards is worth
-// sharing, and given a share of every batch after that, so that a thread that cannot be
-// started fails the search there, once, and never in the middle of a batch.
+// Threads started once and given a share of every batch after that: for a search, the first
+// time a batch of boards is worth sharing, so that a thread that cannot be started fails the
+// search there, once, and never in the middle of a batch; for the generator, at the start of
+// a run, whose batches go on with the threads that started.
 #pragma once
 
 #include <condition_variable>
@@ -17,9 +18,13 @@ namespace search {
 
 class threadpool {
 public:
-    // Starts helpers threads beside the caller's own. Throws what starting a thread throws
-    // (std::system_error), with every thread it did start stopped again.
-    explicit threadpool(unsigned helpers);
+    // What a pool does when a helper cannot be started.
+    enum class shortfall {
+        fail,   // throws what starting it threw (std::system_error), every helper stopped
+        makedo, // goes on with the helpers that did start, perhaps none
+    };
+    // Starts helpers threads beside the caller's own.
+    explicit threadpool(unsigned helpers, shortfall when = shortfall::fail);
     ~threadpool();
     threadpool(const threadpool&) = delete;
     threadpool& operator=(const threadpool&) = delete;
@@ -34,6 +39,7 @@ public:
 
 private:
     void help(std::size_t k);
+    void stop(); // ends and joins every helper
 
     std::mutex lock;
     std::condition_variable wake;  // a new round, or the end

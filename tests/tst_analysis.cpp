@@ -481,6 +481,7 @@ private slots:
         QTest::newRow("finding the dead boards") << p::deadboards;
         QTest::newRow("counting the wins") << p::wins;
         QTest::newRow("a random player's chances") << p::randomwins;
+        QTest::newRow("the room walled") << p::walled;
         QTest::newRow("dead wood") << p::deadwood;
     }
     void stopsinthephasewhereitiscancelled() {

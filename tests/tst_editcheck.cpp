@@ -68,7 +68,8 @@ private slots:
 
     void thefiguresbelowtheanswer() {
         editwindow e;
-        // Fire at the open exit, or push the box into its column, where it sticks for good.
+        // Fire at the open exit, or push the box into its column, where it sticks for good. The
+        // interior: the pieces, and the floor cell they close in under the exit.
         e.window->datafile = drawn({"     7", "3   o 1", "     2"});
         e.key(Qt::Key_F5);
         QTRY_COMPARE(e.messages.shown.size(), 1);
@@ -82,7 +83,11 @@ private slots:
                  "Random wins: 50% within 3 clicks, each move alike; 50% within 10 clicks, a "
                  "piece picked first\n"
                  "Runs of one click in the win: 1\n"
-                 "Dead wood: row 2, column 1; row 2, column 5");
+                 "Dead wood: row 2, column 1; row 2, column 5\n"
+                 "Turn-only clicks: 0 of 1 (0), at most 0 in a row; opening A/X\n"
+                 "Interior: 5 cells, 4 pieces (density 0.8); largest empty rectangle: 1 cell; "
+                 "not centred\n"
+                 "Walled boards: 2, 0 unused floor cells walled, par 1 as before");
     }
 
     // Figures the small boards above cannot show: the limit, and families beyond counting.
@@ -109,7 +114,9 @@ private slots:
                "Random wins: 0.01234% within 6 clicks, each move alike; 1e-07% within 20 "
                "clicks, a piece picked first\n"
                "Runs of one click in the win: 2\n"
-               "Dead wood: none";
+               "Dead wood: none\n"
+               "Interior: 0 cells, 0 pieces (density 0); largest empty rectangle: 0 cells; "
+               "not centred";
     }
     void figuresofgraphstoolargetosee() {
         QFETCH(int, what);

@@ -2,8 +2,12 @@
 // levels, what each is meant to be, and every gate that fails.
 #include "fixtureboards.h"
 #include "gates.h"
+#include "wingates.h"
 
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -38,6 +42,34 @@ std::string cornered(std::string level) {
 
 Q_DECLARE_METATYPE(entries)
 
+namespace {
+
+// The gates the levels of a row fail, as "place:gate", against the row's list.
+void failedasgiven(bool roomandwin) {
+    QFETCH(entries, levels);
+    QFETCH(bool, set);
+    QFETCH(long, limit);
+    QFETCH(QStringList, failed);
+    std::vector<quality::gatelevel> gated;
+    for (const entry& e : levels) {
+        gated.push_back({e.row, e.level, nullptr});
+    }
+    quality::analyser analysis;
+    quality::gateoptions opts;
+    opts.set = set;
+    opts.maxboards = limit;
+    opts.roomandwin = roomandwin;
+    QStringList found;
+    QString why;
+    for (const quality::failure& f : quality::gates(gated, analysis, opts)) {
+        found << QStringLiteral("%1:%2").arg(f.level).arg(QString::fromStdString(f.gate));
+        why += QString::fromStdString(f.gate + ": " + f.why + "\n");
+    }
+    QVERIFY2(found == failed, qPrintable(why));
+}
+
+} // namespace
+
 class tst_gates : public QObject {
     Q_OBJECT
 
@@ -70,6 +102,7 @@ private slots:
             << entries{{showpiece(6), fixture::puzzle}} << false << enough
             << QStringList{"0:showpiece par", "0:runs", "0:boards", "0:showpiece dead",
                            "0:showpiece random10"};
+
         QTest::newRow("no tile codes")
             << entries{{puzzle(6), "x"}} << false << enough << QStringList{"0:tile codes"};
 
@@ -77,12 +110,18 @@ private slots:
         QTest::newRow("a tutorial whose tile is needed and whose wrong way loses")
             << entries{{tutorial(3, "2", "102"), fixture::deeptrap}} << false << enough
             << QStringList{};
-        QTest::newRow("a box that is not needed, made floor")
+        // Made floor, the box in the exit's row lets the cannon win in two clicks; but the
+        // one win in three pushes it first.
+        QTest::newRow("a box that every win in par clicks meets")
             << entries{{tutorial(3, "o", "102"), fixture::deeptrap}} << false << enough
-            << QStringList{"0:teaches"};
+            << QStringList{};
         QTest::newRow("a code the level does not hold")
             << entries{{tutorial(3, "s", "102"), fixture::deeptrap}} << false << enough
-            << QStringList{"0:teaches", "0:teaches"};
+            << QStringList{"0:teaches"};
+        // Without the one-hit wall the level is won in two clicks as well, by either cannon.
+        QTest::newRow("a wall one family breaks and the other need not")
+            << entries{{tutorial(3, "b", "", "42"), fixture::twofamilies}} << false << enough
+            << QStringList{"0:one family"};
         QTest::newRow("a wrong way from which the level can still be won")
             << entries{{tutorial(3, "2", "166"), fixture::deeptrap}} << false << enough
             << QStringList{"0:wrong"};
@@ -103,11 +142,31 @@ private slots:
             << entries{{tutorial(3, "2", "102"), fixture::deeptrap},
                        {tutorial(3, "2", "102"), fixture::deeptrap}}
             << false << enough << QStringList{"1:near-copy"};
+        // Three rows down and four columns right, the cannon below turned to face left: it
+        // can no longer push the box, so there is no win.
+        std::string shifted(400, '0');
+        for (int p = 0; p < 400; ++p) {
+            if (fixture::deeptrap[std::size_t(p)] != '0') {
+                shifted[std::size_t(p + 3 * 20 + 4)] = fixture::deeptrap[std::size_t(p)];
+            }
+        }
+        shifted[166 + 3 * 20 + 4] = '5';
+        QTest::newRow("a near-copy in another place, a cannon turned")
+            << entries{{tutorial(3, "2", "102"), fixture::deeptrap}, {tutorial(3), shifted}}
+            << false << enough << QStringList{"1:par", "1:near-copy"};
         std::string boxless = fixture::deeptrap;
         boxless[106] = '0';
-        QTest::newRow("a near-copy by its pieces: three of four the same")
+        QTest::newRow("three of four pieces the same, but only three: no near-copy")
             << entries{{tutorial(3, "2", "102"), fixture::deeptrap},
                        {tutorial(2, "", "", "166"), boxless}}
+            << false << enough << QStringList{};
+        // Four of the six pieces of the smaller: two thirds.
+        std::string twomore = fixture::deeptrap;
+        twomore[300] = 'c';
+        twomore[399] = 'c';
+        QTest::newRow("four of six pieces the same: two thirds of the smaller")
+            << entries{{tutorial(3, "2", "102", "300 399"), twomore},
+                       {tutorial(3, "2", "102"), fixture::deeptrap}}
             << false << enough << QStringList{"1:near-copy"};
         std::string walled = boxless;
         walled[106] = 'a';
@@ -141,40 +200,135 @@ private slots:
                        {tutorial(3, "2", "102"), cornered(fixture::deeptrap)}}
             << true << enough << QStringList{"-1:falling random10", "-1:codes", "-1:bounding box"};
     }
-    void gatesthatfail() {
-        QFETCH(entries, levels);
-        QFETCH(bool, set);
-        QFETCH(long, limit);
-        QFETCH(QStringList, failed);
-        std::vector<quality::gatelevel> gated;
-        for (const entry& e : levels) {
-            gated.push_back({e.row, e.level, nullptr});
-        }
-        quality::analyser analysis;
-        quality::gateoptions opts;
-        opts.set = set;
-        opts.maxboards = limit;
-        QStringList found;
-        QString why;
-        for (const quality::failure& f : quality::gates(gated, analysis, opts)) {
-            found << QStringLiteral("%1:%2").arg(f.level).arg(QString::fromStdString(f.gate));
-            why += QString::fromStdString(f.gate + ": " + f.why + "\n");
-        }
-        QVERIFY2(found == failed, qPrintable(why));
-    }
+    void gatesthatfail() { failedasgiven(false); }
 
-    // Figures known beforehand are taken as they are: the gates hold them, not the level.
+    // The gates of the room and of what the win does, beside the others.
+    void roomandwingatesthatfail_data() {
+        QTest::addColumn<entries>("levels");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<long>("limit");
+        QTest::addColumn<QStringList>("failed");
+        const long enough = quality::options{}.maxboards;
+        QTest::newRow("a centred puzzle that passes every gate of a level")
+            << entries{{puzzle(6), fixture::centredpuzzle}} << false << enough << QStringList{};
+        QTest::newRow("the same puzzle in the corner of the board")
+            << entries{{puzzle(6), fixture::puzzle}} << false << enough << QStringList{"0:centred"};
+        // Walling its unused floor leaves the small puzzle its 184 boards.
+        QTest::newRow("a showpiece: walledboards in place of boards")
+            << entries{{showpiece(6), fixture::centredpuzzle}} << false << enough
+            << QStringList{"0:walledboards", "0:showpiece par", "0:runs", "0:showpiece dead",
+                           "0:showpiece random10"};
+        // Three turn-only clicks of five; alone on the board the pieces are the whole
+        // interior, so its density is 1, and a tutorial needs no more.
+        QTest::newRow("three turns of five, as a tutorial")
+            << entries{{tutorial(5), fixture::cannonchain}} << false << enough
+            << QStringList{"0:centred"};
+        QTest::newRow("three turns of four, the exit open, as a puzzle")
+            << entries{{puzzle(4), drawn({"", " 3  4     7"})}} << false << enough
+            << QStringList{"0:turnshare", "0:centred", "0:traps",
+                           "0:dead",      "0:random3", "0:random10"};
+        // Walled in, the cannons have a room of floor below them: four rows of 11.
+        QTest::newRow("a tutorial with an empty floor of 44 cells")
+            << entries{{tutorial(5),
+                        drawn({"1111111111111", "13  4     61", "1           1", "1           1",
+                               "1           1", "1           1", "1111111111111"})}}
+            << false << enough << QStringList{"0:emptyrect", "0:centred"};
+    }
+    void roomandwingatesthatfail() { failedasgiven(true); }
+
+    // Figures known beforehand are taken as they are: the gates hold them, not the level. Each
+    // row changes one figure of the centred puzzle, which passes every gate, to a value at a
+    // gate's threshold or past it.
+    void figuresgivenaretaken_data() {
+        QTest::addColumn<bool>("showpiece");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QStringList>("failed");
+        QTest::newRow("traps") << false << "traps" << 1.0 << QStringList{"traps"};
+        QTest::newRow("random10") << false << "random10" << 0.5 << QStringList{"random10"};
+        QTest::newRow("turnshare at most 0.6") << false << "turnshare" << 0.6 << QStringList{};
+        QTest::newRow("turnshare past it")
+            << false << "turnshare" << 0.61 << QStringList{"turnshare"};
+        QTest::newRow("turnrun at most 4") << false << "turnrun" << 4.0 << QStringList{};
+        QTest::newRow("turnrun past it") << false << "turnrun" << 5.0 << QStringList{"turnrun"};
+        QTest::newRow("density at least 0.1") << false << "density" << 0.1 << QStringList{};
+        QTest::newRow("density below it") << false << "density" << 0.099 << QStringList{"density"};
+        QTest::newRow("emptyrect at most 30") << false << "emptyrect" << 30.0 << QStringList{};
+        QTest::newRow("emptyrect past it")
+            << false << "emptyrect" << 31.0 << QStringList{"emptyrect"};
+        QTest::newRow("walled, the par rises")
+            << false << "walledpar" << 7.0 << QStringList{"walled par"};
+        const QStringList showpiecegates{"showpiece par", "runs", "showpiece dead",
+                                         "showpiece random10"};
+        QTest::newRow("a showpiece of 5,000 walled boards")
+            << true << "walledboards" << 5000.0 << showpiecegates;
+        QTest::newRow("a showpiece of fewer")
+            << true << "walledboards" << 4999.0 << QStringList{"walledboards"} + showpiecegates;
+    }
     void figuresgivenaretaken() {
-        quality::figures f = quality::analyse(fixture::puzzle);
-        f.traps = 1;
-        f.random10 = 0.5;
-        const std::vector<quality::gatelevel> one{{puzzle(6), fixture::puzzle, &f}};
+        QFETCH(bool, showpiece);
+        QFETCH(QString, figure);
+        QFETCH(double, value);
+        QFETCH(QStringList, failed);
+        quality::figures f = quality::analyse(fixture::centredpuzzle);
+        QVERIFY(f.onwin && f.walled);
+        const std::map<QString, std::function<void()>> edits{
+            {"traps", [&] { f.traps = int(value); }},
+            {"random10", [&] { f.random10 = value; }},
+            {"turnshare", [&] { f.onwin->turnshare = value; }},
+            {"turnrun", [&] { f.onwin->turnrun = int(value); }},
+            {"density", [&] { f.room.density = value; }},
+            {"emptyrect", [&] { f.room.emptyrect = int(value); }},
+            {"walledpar", [&] { f.walled->par = int(value); }},
+            {"walledboards", [&] { f.walled->boards = long(value); }},
+        };
+        edits.at(figure)();
+        const quality::design row = showpiece ? ::showpiece(6) : puzzle(6);
+        const std::vector<quality::gatelevel> one{{row, fixture::centredpuzzle, &f}};
         quality::analyser analysis;
         QStringList found;
         for (const quality::failure& x : quality::gates(one, analysis, {.set = false})) {
             found << QString::fromStdString(x.gate);
         }
-        QCOMPARE(found, (QStringList{"traps", "random10"}));
+        QCOMPARE(found, failed);
+    }
+
+    // At most two puzzles and showpieces open alike; tutorials are not counted.
+    void openingssharedbymorethantwo_data() {
+        QTest::addColumn<QStringList>("openings"); // a kind's letter, then the opening
+        QTest::addColumn<QList<int>>("failed");
+        QTest::newRow("two alike")
+            << QStringList{"pAAAB/TTTT", "pAAAB/TTTT", "pABCD/TTTT"} << QList<int>{};
+        QTest::newRow("three alike, each fails")
+            << QStringList{"pAAAB/TTTT", "sAAAB/TTTT", "pABCD/TTTT", "pAAAB/TTTT"}
+            << QList<int>{0, 1, 3};
+        QTest::newRow("the same letters, other classes")
+            << QStringList{"pAAAB/TTTT", "pAAAB/TTTM", "pAAAB/TTTO"} << QList<int>{};
+        QTest::newRow("a tutorial is not counted")
+            << QStringList{"tAAAB/TTTT", "pAAAB/TTTT", "pAAAB/TTTT"} << QList<int>{};
+    }
+    void openingssharedbymorethantwo() {
+        QFETCH(QStringList, openings);
+        QFETCH(QList<int>, failed);
+        std::vector<quality::levelkind> kinds;
+        std::vector<quality::figures> figures(std::size_t(openings.size()));
+        std::vector<const quality::figures*> found;
+        std::vector<std::string_view> names;
+        for (qsizetype i = 0; i < openings.size(); ++i) {
+            const QString& o = openings[i];
+            kinds.push_back(o[0] == u't'   ? levelkind::tutorial
+                            : o[0] == u's' ? levelkind::showpiece
+                                           : levelkind::puzzle);
+            figures[std::size_t(i)].onwin.emplace().opening = o.mid(1).toStdString();
+            found.push_back(&figures[std::size_t(i)]);
+            names.push_back("level.dat");
+        }
+        QList<int> failing;
+        for (const auto& [level, why] : quality::sharedopenings(kinds, found, names)) {
+            QCOMPARE(QString::fromStdString(why.gate), QStringLiteral("opening"));
+            failing << int(level);
+        }
+        QCOMPARE(failing, failed);
     }
 
     void spearman_data() {

@@ -22,11 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <bitset>
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -182,6 +179,7 @@ QStringList failedgates(const std::string& level) {
     const quality::gatelevel one{row, level, &f};
     quality::gateoptions only;
     only.set = false;
+    only.roomandwin = false;
     quality::analyser analysis;
     QStringList failed;
     for (const quality::failure& why : quality::gates({&one, 1}, analysis, only)) {
@@ -527,63 +525,6 @@ private slots:
                 QCOMPARE(failedgates(e->level.board), QStringList());
             }
         }
-    }
-
-    void writesalevelfile() {
-        scratch folder;
-        const std::string path = folder.path("a.dat").toStdString();
-        const std::string level = drawn({"111111", "13   6", "111111"});
-        QVERIFY(writelevel(path, level).ok);
-        QCOMPARE(readall(QString::fromStdString(path)), level);
-        // Replaced whole, and nothing left beside it.
-        const std::string other = drawn({"111111", "12   7", "111111"});
-        QVERIFY(writelevel(path, other).ok);
-        QCOMPARE(readall(QString::fromStdString(path)), other);
-        QCOMPARE(folder.entries(), QStringList{"a.dat"});
-    }
-
-    void writefailuresaresaid_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder that is not there") << "missing/a.dat"
-                                                    << "No such file or directory";
-        QTest::newRow("a name taken by a folder") << "taken"
-                                                  << "Is a directory";
-        QTest::newRow("a folder that is a file") << "plain/a.dat"
-                                                 << "Not a directory";
-    }
-    void writefailuresaresaid() {
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
-        scratch folder;
-        QVERIFY(QDir().mkdir(folder.path("taken")));
-        std::ofstream(folder.path("plain").toStdString()) << "x";
-        const writeresult w = writelevel(folder.path(name).toStdString(), std::string(400, '1'));
-        QVERIFY(!w.ok);
-        QCOMPARE(QString::fromStdString(w.error), reason);
-        QCOMPARE(folder.entries(), (QStringList{"plain", "taken"}));
-    }
-
-    // A write the system cuts short, as on a full disk: the file grows past the limit the
-    // process may write, so the kernel refuses the rest. The old file stays whole.
-    void awritecutshortleavestheoldfile() {
-        scratch folder;
-        const std::string path = folder.path("a.dat").toStdString();
-        const std::string old(400, '1');
-        QVERIFY(writelevel(path, old).ok);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit was{};
-        getrlimit(RLIMIT_FSIZE, &was);
-        rlimit tight = was;
-        tight.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        const writeresult w = writelevel(path, std::string(400, '0'));
-        setrlimit(RLIMIT_FSIZE, &was);
-        std::signal(SIGXFSZ, previous);
-        QVERIFY(!w.ok);
-        QCOMPARE(QString::fromStdString(w.error), QString("File too large"));
-        QCOMPARE(readall(QString::fromStdString(path)), old);
-        QCOMPARE(folder.entries(), QStringList{"a.dat"});
     }
 
     void commandline_data() {

@@ -1,11 +1,14 @@
 // Level files on disk: what reading yields, what writing stores, what the folder lists.
 #include "boards.h"
+#include "fulldisk.h"
 #include "levelfile.h"
 #include "levelwriter.h"
 #include "testfolder.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <ctime>
 
 namespace {
 
@@ -50,7 +56,7 @@ ending killedsave(int stop, const QString& path, const std::string& level) {
             _exit(3);
         }
         raise(SIGSTOP);
-        _exit(levelfile::writelevel(path, level).ok ? 0 : 1);
+        _exit(levelfile::writelevel(QFile::encodeName(path).toStdString(), level).ok ? 0 : 1);
     }
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) {
@@ -150,7 +156,7 @@ private slots:
     void writingstoresexactlythestring() {
         testfolder folder;
         const std::string walls(400, '1');
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), walls).ok);
+        QVERIFY(levelfile::writelevel("levels/new.dat", walls).ok);
         QFile file(folder.path(QStringLiteral("levels/new.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(400, '1'));
@@ -160,24 +166,22 @@ private slots:
         testfolder folder;
         QVERIFY(folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a')));
         const std::string kept = sample + "\r\n";
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/old.dat"), kept).ok);
+        QVERIFY(levelfile::writelevel("levels/old.dat", kept).ok);
         QCOMPARE(read(QStringLiteral("levels/old.dat")), kept);
     }
 
     void writingwhatwasreadgivesthesamefile() {
         testfolder folder;
         QVERIFY(folder.writelevel(QStringLiteral("grouped.dat"), rowsjoined(sample, "/")));
-        QVERIFY(
-            levelfile::writelevel(QStringLiteral("levels/plain.dat"), read("levels/grouped.dat"))
-                .ok);
+        QVERIFY(levelfile::writelevel("levels/plain.dat", read("levels/grouped.dat")).ok);
         QCOMPARE(read(QStringLiteral("levels/plain.dat")), sample);
     }
 
     void writingleavesnootherfilebehind() {
         testfolder folder;
         QVERIFY(folder.writelevel(QStringLiteral("old.dat"), std::string(900, 'a')));
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/old.dat"), sample).ok);
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), sample).ok);
+        QVERIFY(levelfile::writelevel("levels/old.dat", sample).ok);
+        QVERIFY(levelfile::writelevel("levels/new.dat", sample).ok);
         const QDir levels(folder.path(QStringLiteral("levels")));
         QCOMPARE(levels.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"new.dat", "old.dat"}));
@@ -205,9 +209,16 @@ private slots:
                 break;
             }
             QVERIFY(stop < 10000);
+            // Each hidden file left would cost the next save a look at its age: one system
+            // call more each time, and the kill would never fall behind the save's end.
+            for (const QString& name : everyentry(folder)) {
+                if (name.startsWith(u'.')) {
+                    QVERIFY(folder.remove(QStringLiteral("levels/") + name));
+                }
+            }
         }
         QVERIFY2(stop > 8, "the save was killed at every one of its system calls");
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/x.dat"), sample).ok);
+        QVERIFY(levelfile::writelevel("levels/x.dat", sample).ok);
         for (const QString& name : everyentry(folder)) {
             QVERIFY2(name == QStringLiteral("x.dat") || name.startsWith(u'.'), qPrintable(name));
         }
@@ -232,9 +243,9 @@ private slots:
         } else {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         }
-        const auto w = levelfile::writelevel(QStringLiteral("levels/x.dat"), sample);
+        const auto w = levelfile::writelevel("levels/x.dat", sample);
         QVERIFY(!w.ok);
-        QCOMPARE(w.error, reason);
+        QCOMPARE(QString::fromStdString(w.error), reason);
         QCOMPARE(read(QStringLiteral("notes.txt")), std::string("notes"));
         QCOMPARE(QFileInfo(path).isSymLink(), kind == QStringLiteral("link"));
         QCOMPARE(everyentry(folder), QStringList{"x.dat"});
@@ -249,13 +260,13 @@ private slots:
             return stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
         };
         QCOMPARE(chmod(QFile::encodeName(folder.path(QStringLiteral("levels/x.dat"))), 0640), 0);
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/x.dat"), sample).ok);
+        QVERIFY(levelfile::writelevel("levels/x.dat", sample).ok);
         QCOMPARE(modeof("levels/x.dat"), mode_t(0640));
         QCOMPARE(read(QStringLiteral("levels/x.dat")), sample);
 
         // A new file gets what any program makes: read and write for all, less the umask.
         const mode_t mask = umask(022);
-        QVERIFY(levelfile::writelevel(QStringLiteral("levels/new.dat"), sample).ok);
+        QVERIFY(levelfile::writelevel("levels/new.dat", sample).ok);
         umask(mask);
         QCOMPARE(modeof("levels/new.dat"), mode_t(0644));
     }
@@ -264,19 +275,133 @@ private slots:
         testfolder folder;
         QVERIFY(QDir().mkpath(folder.path(QStringLiteral("levels/x.dat"))));
         QVERIFY(folder.writelevel(QStringLiteral("x.dat/inside"), "1"));
-        const auto w = levelfile::writelevel(QStringLiteral("levels/x.dat"), sample);
+        const auto w = levelfile::writelevel("levels/x.dat", sample);
         QVERIFY(!w.ok);
-        QVERIFY(!w.error.isEmpty());
+        QVERIFY(!w.error.empty());
         QVERIFY(QFileInfo(folder.path(QStringLiteral("levels/x.dat"))).isDir());
         QCOMPARE(read(QStringLiteral("levels/x.dat/inside")), std::string("1"));
     }
 
-    void writingintoamissingfolderfails() {
+    void writingwherethefolderisnonefails_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a missing folder") << "nofolder/x.dat"
+                                          << "No such file or directory";
+        QTest::newRow("a file in the folder's place") << "notes.txt/x.dat"
+                                                      << "Not a directory";
+    }
+    void writingwherethefolderisnonefails() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
         testfolder folder;
-        const auto w = levelfile::writelevel(QStringLiteral("nofolder/x.dat"), sample);
+        QVERIFY(folder.write(QStringLiteral("notes.txt"), "notes"));
+        const auto w = levelfile::writelevel(path.toStdString(), sample);
         QVERIFY(!w.ok);
-        QCOMPARE(w.error, QStringLiteral("No such file or directory"));
+        QCOMPARE(QString::fromStdString(w.error), reason);
         QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("nofolder"))));
+        QCOMPARE(read(QStringLiteral("notes.txt")), std::string("notes"));
+    }
+
+    // A write the system cuts short: the file grows past the limit the process may write, so
+    // the kernel refuses the rest. The older file stays whole, and nothing is left beside it.
+    void awritecutshortkeepstheolderfile() {
+        testfolder folder;
+        const std::string older(900, 'a');
+        QVERIFY(folder.writelevel(QStringLiteral("x.dat"), older));
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit was{};
+        getrlimit(RLIMIT_FSIZE, &was);
+        rlimit tight = was;
+        tight.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const auto w = levelfile::writelevel("levels/x.dat", sample);
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!w.ok);
+        QCOMPARE(w.code, EFBIG);
+        QCOMPARE(w.error, std::string("File too large"));
+        QCOMPARE(read(QStringLiteral("levels/x.dat")), older);
+        QCOMPARE(everyentry(folder), QStringList{"x.dat"});
+    }
+
+    // A write that keeps what is there (the generator's) replaces nothing, not even a
+    // regular file, and says the name is taken; where nothing is, it writes.
+    void awritethatkeepsreplacesnothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a regular file") << "file";
+        QTest::newRow("a link to nowhere") << "link";
+        QTest::newRow("a folder") << "folder";
+    }
+    void awritethatkeepsreplacesnothing() {
+        QFETCH(QString, kind);
+        testfolder folder;
+        const QString path = folder.path(QStringLiteral("levels/x.dat"));
+        if (kind == QStringLiteral("file")) {
+            QVERIFY(folder.writelevel(QStringLiteral("x.dat"), "old"));
+        } else if (kind == QStringLiteral("link")) {
+            QVERIFY(QFile::link(QStringLiteral("nowhere.dat"), path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const auto w = levelfile::writelevel("levels/x.dat", sample, levelfile::existing::keep);
+        QVERIFY(!w.ok);
+        QCOMPARE(w.code, EEXIST);
+        QCOMPARE(w.error, std::string("File exists"));
+        QCOMPARE(everyentry(folder), QStringList{"x.dat"});
+        if (kind == QStringLiteral("file")) {
+            QCOMPARE(read(QStringLiteral("levels/x.dat")), std::string("old"));
+        }
+        QVERIFY(levelfile::writelevel("levels/y.dat", sample, levelfile::existing::keep).ok);
+        QCOMPARE(read(QStringLiteral("levels/y.dat")), sample);
+    }
+
+    // The generator's write, which keeps what is there, on a real full disk: it fails with
+    // the reason, leaves nothing behind, and writes once there is room.
+    void awritethatkeepsonafulldiskleavesnothing() {
+        testfolder folder;
+        fulldisk disk(folder.path(QStringLiteral("levels")));
+        if (!disk.whynot().isEmpty()) {
+            QSKIP(qPrintable(disk.whynot()));
+        }
+        QVERIFY(disk.fill());
+        const auto w = levelfile::writelevel("levels/x.dat", sample, levelfile::existing::keep);
+        QVERIFY(!w.ok);
+        QCOMPARE(w.error, std::string("No space left on device"));
+        QCOMPARE(everyentry(folder), QStringList{fulldisk::fillername});
+        disk.makeroom();
+        QVERIFY(levelfile::writelevel("levels/x.dat", sample, levelfile::existing::keep).ok);
+        QCOMPARE(read(QStringLiteral("levels/x.dat")), sample);
+    }
+
+    // A save killed at the wrong moment leaves its hidden file: the next save of that name
+    // removes those older than any save takes, and leaves a younger one, which may be a save
+    // under way, and every other file.
+    void asaveremovesthestaletemporariesofitsname() {
+        testfolder folder;
+        const auto made = [&](const char* name, std::chrono::seconds age) {
+            if (!folder.writelevel(QString::fromLatin1(name), "left")) {
+                return false;
+            }
+            const timespec when{std::time(nullptr) - age.count(), 0};
+            const timespec times[2] = {when, when};
+            const QByteArray path =
+                QFile::encodeName(folder.path(QStringLiteral("levels/") + QLatin1String(name)));
+            return utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
+        };
+        const std::chrono::seconds stale = levelfile::staletemporary + std::chrono::minutes(1);
+        const std::chrono::seconds fresh = levelfile::staletemporary - std::chrono::minutes(1);
+        QVERIFY(made(".x.dat.Ab12Cd", stale));
+        QVERIFY(made(".x.dat.zzzzzz", fresh));
+        QVERIFY(made(".y.dat.Ab12Cd", stale));  // another level's
+        QVERIFY(made(".x.dat.Ab12Cd7", stale)); // no save's name
+        QVERIFY(made(".x.dat.Ab-2Cd", stale));
+        QVERIFY(made("x.dat.Ab12Cd", stale)); // not hidden
+        QVERIFY(QDir().mkpath(folder.path(QStringLiteral("levels/.x.dat.folder"))));
+        QVERIFY(levelfile::writelevel("levels/x.dat", sample).ok);
+        QCOMPARE(read(QStringLiteral("levels/x.dat")), sample);
+        QCOMPARE(everyentry(folder),
+                 (QStringList{".x.dat.Ab-2Cd", ".x.dat.Ab12Cd7", ".x.dat.folder", ".x.dat.zzzzzz",
+                              ".y.dat.Ab12Cd", "x.dat", "x.dat.Ab12Cd"}));
     }
 
     void thefolderlistsfilesofanynamesorted() {

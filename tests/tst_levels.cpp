@@ -48,8 +48,9 @@ std::string readshipped(std::string_view file) {
 }
 
 // The gates every shipped level and the set fail, by the level's file name ("" for the set),
-// worked out once for all the rows that ask.
-const std::map<std::string, std::vector<std::string>>& failedgates() {
+// each as gate and why, worked out once for all the rows that ask.
+using failurelist = std::vector<std::pair<std::string, std::string>>;
+const std::map<std::string, failurelist>& failedgates() {
     static const auto failed = [] {
         std::vector<std::string> texts;
         texts.reserve(shippedrows().size());
@@ -61,21 +62,54 @@ const std::map<std::string, std::vector<std::string>>& failedgates() {
             set.push_back({quality::designof(shippedrows()[i]), texts[i]});
         }
         quality::analyser analysis;
-        std::map<std::string, std::vector<std::string>> byfile;
+        std::map<std::string, failurelist> byfile;
         for (const quality::failure& f : quality::gates(set, analysis)) {
             const std::string file =
                 f.level < 0 ? std::string() : shippedrows()[std::size_t(f.level)].file;
-            byfile[file].push_back(f.gate + ": " + f.why);
+            byfile[file].emplace_back(f.gate, f.why);
         }
         return byfile;
     }();
     return failed;
 }
 
-QString joined(const std::vector<std::string>& lines) {
+// The gates of the room and of what the win does came after most of these levels were made.
+// The failures of today's levels, gate by gate, until the levels are mended: a level fails
+// the test when it fails a gate not listed for it, and when a gate listed for it passes, so
+// that the list can only shrink.
+struct knownfailure {
+    const char* gate;
+    std::vector<int> levels; // by number
+};
+const std::vector<knownfailure>& knownfailures() {
+    static const std::vector<knownfailure> known{
+        {"turnshare", {32, 41, 46, 47, 48, 49, 50, 51, 54, 58}},
+        {"turnrun", {32, 41, 45, 46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
+        {"opening", {30, 32, 46, 49, 51, 54}},
+        {"emptyrect", {33, 40, 54, 55, 56, 59, 60}},
+        {"density", {33, 40, 48, 55, 56, 59, 60}},
+        {"walledboards", {55, 59}},
+        {"near-copy", {35}},
+    };
+    return known;
+}
+
+std::set<std::string> knowngatesof(const std::string& file) {
+    std::set<std::string> gates;
+    for (const knownfailure& k : knownfailures()) {
+        for (const int n : k.levels) {
+            if (file == "LEVEL" + std::to_string(n) + ".dat") {
+                gates.insert(k.gate);
+            }
+        }
+    }
+    return gates;
+}
+
+QString joined(const failurelist& failures) {
     QStringList all;
-    for (const std::string& line : lines) {
-        all << QString::fromStdString(line);
+    for (const auto& [gate, why] : failures) {
+        all << QString::fromStdString(gate + ": " + why);
     }
     return all.join(QStringLiteral("; "));
 }
@@ -150,7 +184,8 @@ private slots:
     }
 
     // Each level is what its row says: one family of wins, no dead wood but its decoys, no
-    // near-copy of an earlier level, and the gates of its kind.
+    // near-copy of an earlier level, the gates of its room and its win, and the gates of its
+    // kind; but for the failures known of it, each of which it must still fail.
     void everylevelpassesthegatesofitskind_data() {
         QTest::addColumn<QString>("name");
         for (const levelset::level& row : shippedrows()) {
@@ -161,8 +196,26 @@ private slots:
         QFETCH(QString, name);
         const auto& failed = failedgates();
         const auto found = failed.find(name.toStdString());
-        QVERIFY2(found == failed.end(),
-                 qPrintable(found == failed.end() ? QString() : joined(found->second)));
+        const failurelist none;
+        const failurelist& mine = found == failed.end() ? none : found->second;
+        std::set<std::string> known = knowngatesof(name.toStdString());
+        failurelist unknown;
+        for (const auto& failure : mine) {
+            if (known.count(failure.first) == 0) {
+                unknown.push_back(failure);
+            }
+        }
+        QVERIFY2(unknown.empty(), qPrintable(joined(unknown)));
+        for (const auto& failure : mine) {
+            known.erase(failure.first);
+        }
+        QStringList passing;
+        for (const std::string& gate : known) {
+            passing << QString::fromStdString(gate);
+        }
+        QVERIFY2(passing.isEmpty(),
+                 qPrintable(QStringLiteral("passes now, so off the list of known failures: ") +
+                            passing.join(QStringLiteral(", "))));
     }
 
     // Together the levels rise in par and fall in the chance of a random win, use every tile

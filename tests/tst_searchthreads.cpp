@@ -1,7 +1,8 @@
 // The search's threads: started once, each share of a batch run once, and what a share
 // throws reaching the caller once every share has ended; and a search that runs out of
 // memory or of threads, under a real limit of the address space, throws to its caller and
-// stops, with no abort and no thread left hanging.
+// stops, with no abort and no thread left hanging; a pool that makes do with the threads that
+// started.
 #include "addressspace.h"
 #include "boards.h"
 #include "search.h"
@@ -126,6 +127,45 @@ private slots:
                  qPrintable(QStringLiteral("the child ended by signal %1")
                                 .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
         QCOMPARE(WEXITSTATUS(status), expected);
+    }
+
+    // The generator's pool: where the address space has no room for all the threads' stacks,
+    // it goes on with those that started, each share run once, where the search's pool fails.
+    void apoolthatmakesdogoesonwiththethreadsthatstarted() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more address space than any limit allows");
+#endif
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            alarm(120);
+            const rlim_t limit = rlim_t(addressspace() + (48LL << 20));
+            const rlimit held{limit, limit};
+            if (setrlimit(RLIMIT_AS, &held) != 0) {
+                _exit(1);
+            }
+            try {
+                search::threadpool failing(64);
+                _exit(2); // all 64 stacks fitted: the limit shows nothing
+            } catch (const std::system_error&) {
+            }
+            search::threadpool pool(64, search::threadpool::shortfall::makedo);
+            if (pool.size() >= 65) {
+                _exit(2);
+            }
+            std::vector<std::atomic<int>> ran(pool.size());
+            pool.run(pool.size(), [&](std::size_t k) { ++ran[k]; });
+            for (const std::atomic<int>& once : ran) {
+                if (once.load() != 1) {
+                    _exit(3);
+                }
+            }
+            _exit(finished);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), finished);
     }
 };
 

@@ -230,8 +230,8 @@ private slots:
         using namespace std::chrono_literals;
         std::ostringstream onterminal, inlog;
         {
-            search::terminalline shown(onterminal, true);
-            search::terminalline logged(inlog, false);
+            commandline::terminalline shown(onterminal, true);
+            commandline::terminalline logged(inlog, false);
             const auto later = std::chrono::steady_clock::now() + 1h; // past the line's start
             QVERIFY(shown.due(later));
             shown.show("100 boards");
@@ -245,7 +245,7 @@ private slots:
 
         std::ostringstream quick;
         {
-            search::terminalline quiet(quick, true, 1h);
+            commandline::terminalline quiet(quick, true, 1h);
             QVERIFY(!quiet.due(std::chrono::steady_clock::now() + 59min));
         }
         QCOMPARE(quick.str(), std::string()); // a run that ended before its line was due
@@ -488,6 +488,13 @@ private slots:
                         "  random10: 50% win within 30 clicks, picking a piece first\n"
                         "  deadwood: none\n"
                         "  runs: 2\n"
+                        "  turnshare: 0, 0 of 3 clicks only turn a cannon\n"
+                        "  turnrun: 0\n"
+                        "  opening: ABB/BOX\n"
+                        "  density: 1, 4 pieces in 4 cells of the interior\n"
+                        "  emptyrect: 0\n"
+                        "  centred: no\n"
+                        "  walledboards: 14, no floor to wall, par 3 as before\n"
                         "levels/stuck.dat:\n"
                         "  par: none, no board can be won\n"
                         "  boards: 1\n"
@@ -499,7 +506,10 @@ private slots:
                         "  random3: 0%\n"
                         "  random10: 0%\n"
                         "  deadwood: none\n"
-                        "  runs: 0\n");
+                        "  runs: 0\n"
+                        "  density: 1, 2 pieces in 2 cells of the interior\n"
+                        "  emptyrect: 0\n"
+                        "  centred: no\n");
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 1);
 
@@ -508,7 +518,10 @@ private slots:
                           "  par: none, no win within the board limit\n"
                           "  boards: 2\n"
                           "  complete: no, the board limit came first; the other figures need "
-                          "the whole graph\n");
+                          "the whole graph\n"
+                          "  density: 1, 3 pieces in 3 cells of the interior\n"
+                          "  emptyrect: 0\n"
+                          "  centred: no\n");
         QCOMPARE(cut.status, 1);
     }
 
@@ -520,20 +533,26 @@ private slots:
             << QStringList{"--stats", "--json", "levels/push.dat"}
             << "{\"file\":\"levels/push.dat\",\"par\":3,\"win\":[166,102,102],\"boards\":14,"
                "\"complete\":true,\"dead\":0.21428571428571427,\"wins\":1,\"families\":1,"
-               "\"traps\":1,\"random3\":0.5,\"random10\":0.5,\"deadwood\":[],\"runs\":2}\n"
+               "\"traps\":1,\"random3\":0.5,\"random10\":0.5,\"deadwood\":[],\"runs\":2,"
+               "\"turnshare\":0,\"turnrun\":0,\"opening\":\"ABB/BOX\",\"density\":1,"
+               "\"emptyrect\":0,\"centred\":false,\"walledboards\":14,\"walledpar\":3}\n"
             << 0;
         QTest::newRow("no win: par null, every board dead")
             << QStringList{"--json", "--stats", "levels/stuck.dat"}
             << "{\"file\":\"levels/stuck.dat\",\"par\":null,\"win\":[],\"boards\":1,"
                "\"complete\":true,\"dead\":1,\"wins\":0,\"families\":0,\"traps\":0,"
-               "\"random3\":0,\"random10\":0,\"deadwood\":[],\"runs\":0}\n"
+               "\"random3\":0,\"random10\":0,\"deadwood\":[],\"runs\":0,\"turnshare\":null,"
+               "\"turnrun\":null,\"opening\":null,\"density\":1,\"emptyrect\":0,"
+               "\"centred\":false,\"walledboards\":null,\"walledpar\":null}\n"
             << 1;
         QTest::newRow("the limit first: the figures are null")
             << QStringList{"--stats", "--json", "--max-boards=2", "levels/wall.dat"}
             << "{\"file\":\"levels/wall.dat\",\"par\":null,\"win\":[],\"boards\":2,"
                "\"complete\":false,\"dead\":null,\"wins\":null,\"families\":null,"
                "\"traps\":null,\"random3\":null,\"random10\":null,\"deadwood\":null,"
-               "\"runs\":null}\n"
+               "\"runs\":null,\"turnshare\":null,\"turnrun\":null,\"opening\":null,"
+               "\"density\":1,\"emptyrect\":0,\"centred\":false,\"walledboards\":null,"
+               "\"walledpar\":null}\n"
             << 1;
         // The open exit is one click away from the only board the limit leaves room for.
         QTest::newRow("won before the limit: the win, and no other figures")
@@ -541,17 +560,23 @@ private slots:
             << "{\"file\":\"levels/onclick.dat\",\"par\":1,\"win\":[60],\"boards\":1,"
                "\"complete\":false,\"dead\":null,\"wins\":null,\"families\":null,"
                "\"traps\":null,\"random3\":null,\"random10\":null,\"deadwood\":null,"
-               "\"runs\":null}\n"
+               "\"runs\":null,\"turnshare\":0,\"turnrun\":0,\"opening\":\"A/X\","
+               "\"density\":1,\"emptyrect\":0,\"centred\":false,\"walledboards\":null,"
+               "\"walledpar\":null}\n"
             << 0;
         QTest::newRow("a line a file, in order")
             << QStringList{"--stats", "--json", "levels/open.dat", "levels/rail.dat"}
             << "{\"file\":\"levels/open.dat\",\"par\":2,\"win\":[40,40],\"boards\":2,"
                "\"complete\":true,\"dead\":0,\"wins\":1,\"families\":1,\"traps\":0,"
-               "\"random3\":1,\"random10\":1,\"deadwood\":[],\"runs\":1}\n"
+               "\"random3\":1,\"random10\":1,\"deadwood\":[],\"runs\":1,\"turnshare\":0,"
+               "\"turnrun\":0,\"opening\":\"AA/OX\",\"density\":1,\"emptyrect\":0,"
+               "\"centred\":false,\"walledboards\":2,\"walledpar\":2}\n"
                "{\"file\":\"levels/rail.dat\",\"par\":3,\"win\":[105,105,105],\"boards\":6,"
                "\"complete\":true,\"dead\":0,\"wins\":1,\"families\":1,\"traps\":0,"
                "\"random3\":0.3244920267489712,\"random10\":0.9877299284562469,\"deadwood\":[],"
-               "\"runs\":1}\n"
+               "\"runs\":1,\"turnshare\":0,\"turnrun\":0,\"opening\":\"AAA/ROX\","
+               "\"density\":1,\"emptyrect\":0,\"centred\":false,\"walledboards\":6,"
+               "\"walledpar\":3}\n"
             << 0;
     }
     void statsasjson() {
@@ -620,7 +645,9 @@ private slots:
             << QStringList{"--stats", "--json", "levels/bad.dat", "levels/stuck.dat"}
             << "{\"file\":\"levels/stuck.dat\",\"par\":null,\"win\":[],\"boards\":1,"
                "\"complete\":true,\"dead\":1,\"wins\":0,\"families\":0,\"traps\":0,"
-               "\"random3\":0,\"random10\":0,\"deadwood\":[],\"runs\":0}\n"
+               "\"random3\":0,\"random10\":0,\"deadwood\":[],\"runs\":0,\"turnshare\":null,"
+               "\"turnrun\":null,\"opening\":null,\"density\":1,\"emptyrect\":0,"
+               "\"centred\":false,\"walledboards\":null,\"walledpar\":null}\n"
             << "zarposolve: levels/bad.dat: cell 37 holds 'x', which is no tile code\n";
         QTest::newRow("a short file")
             << QStringList{"--stats", "levels/short.dat"} << QString()

@@ -25,8 +25,8 @@ if [ -z "$compiler" ] ||
     exit 0
 fi
 
-tools/build.sh "$folder" -DZARPO_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+# The preset build-fuzz, with the clang found here.
+tools/build.sh "$folder" -DCMAKE_CXX_COMPILER="$compiler"
 
 rm -rf "$folder/seeds"
 "$folder/tests/fuzz/fuzz_seeds" levels "$folder/seeds"

@@ -1,6 +1,6 @@
 // zarposolve: the fewest clicks that win each level file, or a replay of clicks.
-#include "commandline.h"
 #include "solvecommand.h"
+#include "written.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     // With no standard output, the first level file opened would take its place: say so
     // before any search, which could only end in results that cannot be written.
-    if (!search::hasstandardoutput("zarposolve", std::cerr)) {
+    if (!commandline::hasstandardoutput("zarposolve", std::cerr)) {
         return 2;
     }
     const std::vector<std::string> args(argv + 1, argv + argc);

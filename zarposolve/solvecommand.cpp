@@ -1,14 +1,16 @@
 #include "solvecommand.h"
 
 #include "analysis.h"
-#include "commandline.h"
 #include "levelfile.h"
 #include "leveltext.h"
+#include "numbers.h"
+#include "options.h"
 #include "play.h"
 #include "search.h"
 #include "statsprint.h"
 #include "terminalline.h"
 #include "tiles.h"
+#include "written.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -29,7 +31,7 @@ constexpr const char* usage =
     "usage: zarposolve [--max-boards B] LEVEL...\n"
     "       zarposolve --stats [--json] [--max-boards B] LEVEL...\n"
     "       zarposolve --play \"C1 C2 ...\" LEVEL\n"
-    "       zarposolve --help\n"
+    "       zarposolve --help | --version\n"
     "\n"
     "Finds for each level file a shortest sequence of board clicks that wins it, one line\n"
     "per file:\n"
@@ -41,7 +43,9 @@ constexpr const char* usage =
     "  --max-boards B  see at most B boards per level (default 5000000)\n"
     "  --stats         print the figures of each level's whole graph of boards instead, a\n"
     "                  block per level: par, win, boards, complete, dead, wins, families,\n"
-    "                  traps, random3, random10, deadwood, runs\n"
+    "                  traps, random3, random10, deadwood, runs; over the printed win\n"
+    "                  turnshare, turnrun, opening; of the room density, emptyrect,\n"
+    "                  centred; walledboards, walledpar\n"
     "  --json          with --stats: one JSON object a line, those keys and file\n"
     "  --play CLICKS   click the cells as the game does (clicks after a win are ignored),\n"
     "                  then print the board, 20 rows of 20 codes, and \"won\" or \"not won\"\n"
@@ -71,73 +75,79 @@ std::string shown(char ch) {
     return hex.str();
 }
 
-struct commandline {
+struct request {
     std::vector<std::string> levels;
     long maxboards = options{}.maxboards;
     std::optional<std::string> play;
     bool stats = false;
     bool json = false;
-    bool help = false;
+    commandline::asked ask = commandline::asked::run;
     std::string wrong; // what is wrong with the command line; empty when nothing is
     std::string note;  // what the user should know of a line that is not wrong
 };
 
-// The number of --max-boards, at most the search's own bound.
-void takemaxboards(const std::string& value, commandline& line) {
+// The number of --max-boards, at most the search's own bound; what is wrong with it, or
+// nothing.
+std::string takemaxboards(const std::string& value, request& line) {
     if (value.empty()) {
-        line.wrong = "--max-boards needs a number of boards";
-        return;
+        return "--max-boards needs a number of boards";
     }
-    const auto n = parsenumber<long>(value);
+    const auto n = commandline::parsenumber<long>(value);
     if (alldigits(value) && (!n || *n > mostboards)) {
         line.maxboards = mostboards;
         line.note = "--max-boards: " + value + " is more than a search keeps; capped at " +
                     std::to_string(mostboards);
-        return;
+        return {};
     }
     if (!n || *n < 1) {
-        line.wrong = "--max-boards: " + value + " is not a positive whole number";
-        return;
+        return "--max-boards: " + value + " is not a positive whole number";
     }
     line.maxboards = *n;
+    return {};
 }
 
-commandline parse(const std::vector<std::string>& args) {
-    commandline line;
-    bool optionsend = false;
-    for (std::size_t i = 0; i < args.size() && line.wrong.empty(); ++i) {
-        const std::string& a = args[i];
-        if (optionsend || a.size() < 2 || a[0] != '-') {
-            line.levels.push_back(a);
-        } else if (a == "--") {
-            optionsend = true;
-        } else if (a == "--help" || a == "-h") {
-            line.help = true;
-        } else if (a.starts_with("--max-boards=")) {
-            takemaxboards(a.substr(13), line);
-        } else if (a == "--max-boards") {
-            if (i + 1 < args.size()) {
-                takemaxboards(args[++i], line);
-            } else {
-                line.wrong = "--max-boards needs a number of boards";
-            }
-        } else if (a == "--play") {
-            if (line.play) {
-                line.wrong = "--play is given twice: it plays one line of clicks";
-            } else if (i + 1 < args.size()) {
-                line.play = args[++i];
-            } else {
-                line.wrong = "--play needs the clicks to play";
-            }
-        } else if (a == "--stats") {
-            line.stats = true;
-        } else if (a == "--json") {
-            line.json = true;
-        } else {
-            line.wrong = "unknown option " + a;
+// The options: --max-boards and --play each followed by its value, the others alone.
+constexpr commandline::option solveoptions[] = {
+    commandline::help,
+    commandline::shorthelp,
+    commandline::version,
+    {"--max-boards", "a number of boards"},
+    {"--play", "the clicks to play"},
+    {"--stats"},
+    {"--json"},
+};
+
+std::string take(std::string_view option, const std::string& value, request& line) {
+    if (option == commandline::help.name || option == commandline::shorthelp.name) {
+        line.ask = commandline::asked::help;
+    } else if (option == commandline::version.name) {
+        line.ask = line.ask == commandline::asked::run ? commandline::asked::version : line.ask;
+    } else if (option == "--max-boards") {
+        return takemaxboards(value, line);
+    } else if (option == "--play") {
+        if (line.play) {
+            return "--play is given twice: it plays one line of clicks";
         }
+        line.play = value;
+    } else if (option == "--stats") {
+        line.stats = true;
+    } else if (option == "--json") {
+        line.json = true;
     }
-    if (!line.wrong.empty() || line.help) {
+    return {};
+}
+
+request parse(const std::vector<std::string>& args) {
+    request line;
+    const commandline::grammar g{solveoptions,
+                                 [](const std::string& a) { return "unknown option " + a; }, true};
+    line.wrong = commandline::parse(
+        args, g,
+        [&](std::string_view option, const std::string& value) {
+            return take(option, value, line);
+        },
+        [&](const std::string& level) { line.levels.push_back(level); });
+    if (!line.wrong.empty() || line.ask != commandline::asked::run) {
         return line;
     }
     if (line.levels.empty()) {
@@ -153,7 +163,7 @@ commandline parse(const std::vector<std::string>& args) {
 }
 
 bool written(std::string_view text, std::ostream& out, std::ostream& err) {
-    return search::written("zarposolve", text, out, err);
+    return commandline::written("zarposolve", text, out, err);
 }
 
 // Reads a level file; on failure tells err why and gives nothing.
@@ -181,7 +191,7 @@ public:
 
 private:
     const std::string& level;
-    terminalline line;
+    commandline::terminalline line;
 };
 
 // A search that could not go on: the level may still be solvable.
@@ -265,7 +275,7 @@ int solveone(const std::string& name, long maxboards, std::ostream& out, std::os
 }
 
 // The figures of a level's whole graph, read or written for a program.
-int statsone(const std::string& name, const commandline& line, quality::analyser& analysis,
+int statsone(const std::string& name, const request& line, quality::analyser& analysis,
              std::ostream& out, std::ostream& err, bool terminal) {
     const auto level = read(name, err);
     if (!level) {
@@ -301,7 +311,7 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
     std::vector<std::int16_t> clicks;
     std::istringstream words(clicktext);
     for (std::string word; words >> word;) {
-        const auto cell = parsenumber<int>(word);
+        const auto cell = commandline::parsenumber<int>(word);
         if (!cell || *cell < 0 || *cell >= tiles::cellcount) {
             err << "zarposolve: " << word << " is no cell: clicks are cells 0 to 399\n";
             return errorstatus;
@@ -341,7 +351,7 @@ int playone(const std::string& clicktext, const std::string& name, std::ostream&
 
 int solvecommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  bool terminal) {
-    const commandline line = parse(args);
+    const request line = parse(args);
     if (!line.wrong.empty()) {
         err << "zarposolve: " << line.wrong << "\n" << usage;
         return errorstatus;
@@ -349,8 +359,8 @@ int solvecommand(const std::vector<std::string>& args, std::ostream& out, std::o
     if (!line.note.empty()) {
         err << "zarposolve: " << line.note << "\n";
     }
-    if (line.help) {
-        return written(usage, out, err) ? solvedstatus : errorstatus;
+    if (line.ask != commandline::asked::run) {
+        return commandline::answer(line.ask, "zarposolve", usage, out, err);
     }
     if (line.play) {
         std::ostringstream board;

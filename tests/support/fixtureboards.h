@@ -32,4 +32,19 @@ inline const std::string decoy = drawn({"3  6", "", "", "         f"});
 inline const std::string puzzle =
     board({"11111161", "125000s1", "14000001", "1e0000c1", "10000001", "10000001", "11111111"});
 
+// The cannon on the left turns the one on the right three times, from facing down to facing
+// right; that one opens the exit, then wins: three turn-only clicks of five.
+inline const std::string cannonchain = drawn({"", " 3  4     6"});
+// The small puzzle in the middle of the board: the margins round it differ by one row.
+inline const std::string centredpuzzle = [] {
+    std::string level(tiles::cellcount, '0');
+    for (int p = 0; p < tiles::cellcount; ++p) {
+        const int row = tiles::rowof(p), column = tiles::columnof(p);
+        if (row < 7 && column < 8) {
+            level[std::size_t(tiles::cellat(row + 6, column + 6))] = puzzle[std::size_t(p)];
+        }
+    }
+    return level;
+}();
+
 } // namespace fixture
