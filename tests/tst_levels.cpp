@@ -83,10 +83,10 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {32, 41, 46, 47, 49, 50, 51, 54, 58}},
-        {"turnrun", {32, 41, 45, 46, 47, 49, 50, 51, 54, 58, 60}},
-        {"opening", {30, 32, 46, 49, 51, 54}},
-        {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 55, 56, 59, 60}},
+        {"turnshare", {32, 41, 46, 47, 49, 50, 51, 58}},
+        {"turnrun", {32, 41, 45, 46, 47, 49, 50, 51, 58, 60}},
+        {"opening", {30, 32, 46, 49, 51}},
+        {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 55, 56, 59, 60}},
         {"density", {33, 40, 55, 56, 59, 60}},
         {"walledboards", {55, 59}},
         {"near-copy", {35}},
