@@ -83,8 +83,8 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {32, 41, 46, 49, 50, 51, 58}},
-        {"turnrun", {32, 41, 45, 46, 49, 50, 51, 58, 60}},
+        {"turnshare", {32, 41, 46, 49, 51, 58}},
+        {"turnrun", {32, 41, 45, 46, 49, 51, 58, 60}},
         {"opening", {30, 32, 46, 49, 51}},
         {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 55, 56, 59, 60}},
         {"density", {33, 40, 55, 56, 59, 60}},
