@@ -83,11 +83,11 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {46, 47, 48, 49, 50, 51, 54, 58}},
-        {"turnrun", {46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
-        {"opening", {46, 49, 51, 54}},
-        {"emptyrect", {54, 55, 56, 59, 60}},
-        {"density", {48, 55, 56, 59, 60}},
+        {"turnshare", {46, 49, 51, 58}},
+        {"turnrun", {46, 49, 51, 58, 60}},
+        {"opening", {46, 49, 51}},
+        {"emptyrect", {55, 56, 59, 60}},
+        {"density", {55, 56, 59, 60}},
         {"walledboards", {55, 59}},
     };
     return known;
