@@ -83,9 +83,9 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {32, 41, 47, 48, 50, 51, 54, 58}},
-        {"turnrun", {32, 41, 45, 47, 48, 50, 51, 53, 54, 58, 60}},
-        {"opening", {30, 32, 51, 54}},
+        {"turnshare", {32, 41, 47, 48, 50, 54, 58}},
+        {"turnrun", {32, 41, 45, 47, 48, 50, 53, 54, 58, 60}},
+        {"opening", {30, 32, 54}},
         {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 55, 56, 59, 60}},
         {"density", {33, 40, 48, 55, 56, 59, 60}},
         {"walledboards", {55, 59}},
