@@ -83,8 +83,8 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {32, 41, 46, 47, 48, 49, 50, 51, 54, 58}},
-        {"turnrun", {32, 41, 45, 46, 47, 48, 49, 50, 51, 53, 54, 58}},
+        {"turnshare", {32, 41, 46, 47, 48, 49, 50, 51, 54}},
+        {"turnrun", {32, 41, 45, 46, 47, 48, 49, 50, 51, 53, 54}},
         {"opening", {30, 32, 46, 49, 51, 54}},
         {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 59}},
         {"density", {33, 40, 48, 59}},
