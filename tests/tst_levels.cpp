@@ -86,9 +86,8 @@ const std::vector<knownfailure>& knownfailures() {
         {"turnshare", {32, 41, 46, 47, 48, 49, 50, 51, 54}},
         {"turnrun", {32, 41, 45, 46, 47, 48, 49, 50, 51, 53, 54}},
         {"opening", {30, 32, 46, 49, 51, 54}},
-        {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 59}},
-        {"density", {33, 40, 48, 59}},
-        {"walledboards", {59}},
+        {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54}},
+        {"density", {33, 40, 48}},
         {"near-copy", {35}},
         // A wall no shot meets, and the mirror a pushed partner joins without a shot
         // entering it.
