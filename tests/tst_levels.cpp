@@ -73,37 +73,6 @@ const std::map<std::string, failurelist>& failedgates() {
     return failed;
 }
 
-// The gates of the room and of what the win does came after most of these levels were made.
-// The failures of today's levels, gate by gate, until the levels are mended: a level fails
-// the test when it fails a gate not listed for it, and when a gate listed for it passes, so
-// that the list can only shrink.
-struct knownfailure {
-    const char* gate;
-    std::vector<int> levels; // by number
-};
-const std::vector<knownfailure>& knownfailures() {
-    static const std::vector<knownfailure> known{
-        {"turnshare", {58}},
-        {"turnrun", {58, 60}},
-        {"emptyrect", {55, 56, 59, 60}},
-        {"density", {55, 56, 59, 60}},
-        {"walledboards", {55, 59}},
-    };
-    return known;
-}
-
-std::set<std::string> knowngatesof(const std::string& file) {
-    std::set<std::string> gates;
-    for (const knownfailure& k : knownfailures()) {
-        for (const int n : k.levels) {
-            if (file == "LEVEL" + std::to_string(n) + ".dat") {
-                gates.insert(k.gate);
-            }
-        }
-    }
-    return gates;
-}
-
 QString joined(const failurelist& failures) {
     QStringList all;
     for (const auto& [gate, why] : failures) {
@@ -183,7 +152,7 @@ private slots:
 
     // Each level is what its row says: one family of wins, no dead wood but its decoys, no
     // near-copy of an earlier level, the gates of its room and its win, and the gates of its
-    // kind; but for the failures known of it, each of which it must still fail.
+    // kind.
     void everylevelpassesthegatesofitskind_data() {
         QTest::addColumn<QString>("name");
         for (const levelset::level& row : shippedrows()) {
@@ -196,24 +165,7 @@ private slots:
         const auto found = failed.find(name.toStdString());
         const failurelist none;
         const failurelist& mine = found == failed.end() ? none : found->second;
-        std::set<std::string> known = knowngatesof(name.toStdString());
-        failurelist unknown;
-        for (const auto& failure : mine) {
-            if (known.count(failure.first) == 0) {
-                unknown.push_back(failure);
-            }
-        }
-        QVERIFY2(unknown.empty(), qPrintable(joined(unknown)));
-        for (const auto& failure : mine) {
-            known.erase(failure.first);
-        }
-        QStringList passing;
-        for (const std::string& gate : known) {
-            passing << QString::fromStdString(gate);
-        }
-        QVERIFY2(passing.isEmpty(),
-                 qPrintable(QStringLiteral("passes now, so off the list of known failures: ") +
-                            passing.join(QStringLiteral(", "))));
+        QVERIFY2(mine.empty(), qPrintable(joined(mine)));
     }
 
     // Together the levels rise in par and fall in the chance of a random win, use every tile
