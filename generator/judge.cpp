@@ -7,10 +7,17 @@ namespace generator {
 
 namespace {
 
+// The room and the win as the gates weigh them: a win of turn-only clicks is a chain of
+// cannons turning cannons, and floor that no piece stands on is a room too large for its idea.
+constexpr double mostturnshare = 0.6;
+constexpr int mostturnrun = 4;
+constexpr double fulldensity = 0.3; // more pieces to a cell than this earn nothing more
+constexpr int mostemptyrect = 30;
+
 // Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
-// and tile actions the win uses together. Penalties: pieces, a grind, a combination lock
-// and a broken outer wall, and each puzzle gate failed. A graph not seen whole gives no
-// figures of its own.
+// tile actions the win uses together, and a room full of pieces. Penalties: pieces, a grind,
+// a combination lock, a broken outer wall, a win of turn-only clicks, empty floor, and each
+// puzzle gate failed. A graph not seen whole gives no figures of its own.
 double scoreof(const judgement& j) {
     const quality::figures& f = j.f;
     double s = 0;
@@ -29,6 +36,13 @@ double scoreof(const judgement& j) {
     if (j.play.wallbroken) {
         s -= 10.0;
     }
+    // Each grows from the gate's threshold on, so that a level past it has a way back.
+    if (f.onwin) {
+        s -= 10.0 * std::max(0.0, f.onwin->turnshare - mostturnshare);
+        s -= 1.5 * std::max(0, f.onwin->turnrun - mostturnrun);
+    }
+    s += 10.0 * std::min(f.room.density, fulldensity);
+    s -= 0.2 * std::max(0, f.room.emptyrect - mostemptyrect);
     // Every gate failed is a step further from a level that can be written.
     s -= 2.0 * double(j.gates.failed.size());
     return s;

@@ -179,7 +179,6 @@ QStringList failedgates(const std::string& level) {
     const quality::gatelevel one{row, level, &f};
     quality::gateoptions only;
     only.set = false;
-    only.roomandwin = false;
     quality::analyser analysis;
     QStringList failed;
     for (const quality::failure& why : quality::gates({&one, 1}, analysis, only)) {
