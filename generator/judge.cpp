@@ -36,10 +36,11 @@ double scoreof(const judgement& j) {
     if (j.play.wallbroken) {
         s -= 10.0;
     }
-    // Each grows from the gate's threshold on, so that a level past it has a way back.
+    // Each grows from a step short of the gate's threshold, so that the search leaves room
+    // below it and a level past it has a way back.
     if (f.onwin) {
-        s -= 10.0 * std::max(0.0, f.onwin->turnshare - mostturnshare);
-        s -= 1.5 * std::max(0, f.onwin->turnrun - mostturnrun);
+        s -= 20.0 * std::max(0.0, f.onwin->turnshare - (mostturnshare - 0.1));
+        s -= 2.0 * std::max(0, f.onwin->turnrun - (mostturnrun - 1));
     }
     s += 10.0 * std::min(f.room.density, fulldensity);
     s -= 0.2 * std::max(0, f.room.emptyrect - mostemptyrect);
