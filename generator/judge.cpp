@@ -1,5 +1,7 @@
 #include "judge.h"
 
+#include "wingates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,12 +9,10 @@ namespace generator {
 
 namespace {
 
-// The room and the win as the gates weigh them: a win of turn-only clicks is a chain of
-// cannons turning cannons, and floor that no piece stands on is a room too large for its idea.
-constexpr double mostturnshare = 0.6;
-constexpr int mostturnrun = 4;
-constexpr double fulldensity = 0.3; // more pieces to a cell than this earn nothing more
-constexpr int mostemptyrect = 30;
+using quality::mostemptyrect, quality::mostturnrun, quality::mostturnshare;
+
+// A room this full of pieces earns nothing more for its density.
+constexpr double fulldensity = 0.3;
 
 // Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
 // tile actions the win uses together, and a room full of pieces. Penalties: pieces, a grind,
@@ -36,8 +36,9 @@ double scoreof(const judgement& j) {
     if (j.play.wallbroken) {
         s -= 10.0;
     }
-    // Each grows from a step short of the gate's threshold, so that the search leaves room
-    // below it and a level past it has a way back.
+    // A win of turn-only clicks is a chain of cannons turning cannons, and floor no piece
+    // stands on a room too large for its idea. Each grows from a step short of the gate's
+    // threshold, so that the search leaves room below it and a level past it has a way back.
     if (f.onwin) {
         s -= 20.0 * std::max(0.0, f.onwin->turnshare - (mostturnshare - 0.1));
         s -= 2.0 * std::max(0, f.onwin->turnrun - (mostturnrun - 1));
