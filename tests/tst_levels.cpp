@@ -83,9 +83,8 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {46, 49, 51, 58}},
-        {"turnrun", {46, 49, 51, 58, 60}},
-        {"opening", {46, 49, 51}},
+        {"turnshare", {58}},
+        {"turnrun", {58, 60}},
         {"emptyrect", {55, 56, 59, 60}},
         {"density", {55, 56, 59, 60}},
         {"walledboards", {55, 59}},
