@@ -1,14 +1,21 @@
 // The analysis of a level: the time to analyse every level in levels/, with the figures of
-// each and the gates it fails; and how many analyses a thread makes in a second on graphs of
-// a few thousand to some ten thousand boards, as a level generator makes them.
+// each and the gates it fails; the search and the analysis side by side on levels of a
+// million boards and more, their time and their peak memory; and how many analyses a thread
+// makes in a second on graphs of a few thousand to some ten thousand boards, as a level
+// generator makes them.
 #include "analysis.h"
 #include "figures.h"
 #include "gates.h"
+#include "largelevels.h"
 #include "levelfile.h"
 #include "levelset.h"
+#include "search.h"
 #include "tiles.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -54,6 +61,7 @@ struct throughput {
 throughput analysespersecond(const std::string& level, bool deadwood, unsigned threads) {
     quality::options opts;
     opts.deadwood = deadwood;
+    opts.threads = 1; // the threads are the analysers
     const auto rate = [&](unsigned n) {
         constexpr double seconds = 0.5;
         std::atomic<long> done{0};
@@ -78,9 +86,115 @@ throughput analysespersecond(const std::string& level, bool deadwood, unsigned t
     return {rate(1), rate(threads)};
 }
 
+struct cost {
+    double seconds = 0;
+    double megabytes = 0; // the peak of the process's resident memory
+    long boards = 0;
+};
+
+// Runs work in a child process of its own, so that its peak memory is its own.
+cost inachild(const std::function<long()>& work) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const auto start = std::chrono::steady_clock::now();
+        cost c;
+        c.boards = work();
+        c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        c.megabytes = double(used.ru_maxrss) / 1024;
+        const bool sent = write(ends[1], &c, sizeof c) == ssize_t(sizeof c);
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    cost c;
+    const bool got = child > 0 && read(ends[0], &c, sizeof c) == ssize_t(sizeof c);
+    close(ends[0]);
+    int status = 0;
+    if (child > 0) {
+        waitpid(child, &status, 0);
+    }
+    return got ? c : cost{};
+}
+
+// zarposolve and zarposolve --stats on one level, one after the other: the analysis's time
+// and peak memory over the search's.
+void sidebyside(const std::string& name, const std::string& level) {
+    const cost solved = inachild([&] { return search::solve(level).boards; });
+    const cost analysed = inachild([&] { return quality::analyse(level).boards; });
+    const std::string each = " s, the search " + shownumber(solved.seconds, 2) + " s; " +
+                             std::to_string(analysed.boards) + " boards";
+    figure(name + ": the analysis's time over the search's", analysed.seconds / solved.seconds,
+           "times", atmost(4), "the analysis " + shownumber(analysed.seconds, 2) + each, 2);
+    figure(name + ": the analysis's peak memory over the search's",
+           analysed.megabytes / solved.megabytes, "times", atmost(4),
+           "the analysis " + shownumber(analysed.megabytes, 0) + " MB, the search " +
+               shownumber(solved.megabytes, 0) + " MB",
+           2);
+}
+
+// The longest time from setting Cancel to the analysis's end, Cancel set a few milliseconds
+// into each phase in turn.
+void cancelwait(const std::string& name, const std::string& level) {
+    using clock = std::chrono::steady_clock;
+    double longest = 0;
+    std::string where;
+    for (int p = 0; p <= int(quality::analysisphase::deadwood); ++p) {
+        const auto phase = quality::analysisphase(p);
+        std::atomic<bool> cancel = false;
+        std::atomic<bool> entered = false;
+        quality::options opts;
+        opts.cancel = &cancel;
+        opts.onphase = [&](quality::analysisphase now) { entered = entered || now == phase; };
+        clock::time_point set{};
+        std::jthread canceller([&](std::stop_token stop) {
+            while (!entered && !stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            set = clock::now();
+            cancel = true;
+        });
+        const quality::figures f = quality::analyse(level, opts);
+        const auto end = clock::now();
+        canceller.request_stop();
+        canceller.join();
+        if (f.what != search::result::kind::cancelled || !entered) {
+            continue; // over before Cancel came
+        }
+        const double ms = std::chrono::duration<double, std::milli>(end - set).count();
+        if (ms > longest) {
+            longest = ms;
+            where = "in phase " + std::to_string(p);
+        }
+    }
+    figure(name + ": the longest wait for Cancel, set in each phase", longest, "ms", atmost(200),
+           where, 1);
+}
+
 } // namespace
 
 int main() {
+    // First, while this process is small: each child starts with its memory.
+    sidebyside("the cannon field", tencannonfield());
+    sidebyside("five rails and a short one", railyard());
+    {
+        // Every board winnable: the analysis finds the moves of each, the search stops early.
+        const cost analysed = inachild([] { return quality::analyse(cannonroom(10)).boards; });
+        std::printf("a room of ten cannons, every board winnable: the analysis %s s, %s MB at its "
+                    "peak, %ld boards\n",
+                    shownumber(analysed.seconds, 2).c_str(),
+                    shownumber(analysed.megabytes, 0).c_str(), analysed.boards);
+    }
+
+    cancelwait("a room of ten cannons", cannonroom(10));
+    cancelwait("five rails and a short one", railyard());
+
     const levelset::readresult table = levelset::read(ZARPO_SOURCE_DIR "/levelset.tsv");
     if (!table.ok) {
         std::printf("cannot read the table of levels: %s\n", table.error.c_str());
@@ -164,9 +278,8 @@ int main() {
     figure("shipped levels, all analysed on every core, median of 3", median(shared), "ms",
            atmost(1000),
            std::to_string(texts.size()) + " levels on " + std::to_string(threads) + " threads", 0);
-    // Under a second for the first score of levels, under two for sixty.
-    figure("shipped levels, all analysed, median of 3", median(all), "ms",
-           atmost(texts.size() <= 21 ? 1000 : 2000), std::to_string(texts.size()) + " levels", 0);
+    figure("shipped levels, all analysed, median of 3", median(all), "ms", atmost(1000),
+           std::to_string(texts.size()) + " levels", 0);
 
     std::vector<std::pair<std::string, std::string>> rooms;
     for (const int cannons : {5, 6, 7}) {

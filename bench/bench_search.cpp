@@ -1,6 +1,7 @@
 // The search: boards expanded per second over a search of more than a million boards, the
 // memory each board seen takes, and the time to solve every level in levels/.
 #include "figures.h"
+#include "largelevels.h"
 #include "levelfile.h"
 #include "search.h"
 #include "tiles.h"
@@ -14,19 +15,6 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-// Ten fixed cannons, all facing up, in two rows of five three cells apart: each cannon's
-// shot turns the cannon next to it in the way it faces, or runs off the board. No exit, so
-// the search sees every one of the 4^10 boards before it calls the level unsolvable.
-std::string cannonfield() {
-    std::string level(tiles::cellcount, '0');
-    for (const int row : {2, 5}) {
-        for (const int column : {2, 5, 8, 11, 14}) {
-            level[std::size_t(tiles::cellat(row, column))] = '2';
-        }
-    }
-    return level;
-}
-
 double seconds(clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -34,7 +22,7 @@ double seconds(clock::duration d) {
 } // namespace
 
 int main() {
-    const std::string field = cannonfield();
+    const std::string field = tencannonfield();
     const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
     for (const unsigned threads : {1u, 2u, machine}) {
         if (threads == machine && machine <= 2) {

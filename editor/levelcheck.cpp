@@ -13,10 +13,6 @@ namespace {
 
 const QString checktitle = QStringLiteral("Check");
 
-QString progresstext(long boards) {
-    return QStringLiteral("Checking the level: %1 boards seen").arg(boards);
-}
-
 } // namespace
 
 levelcheck::levelcheck(QWidget& editor, messenger& messages) : editor(editor), messages(messages) {
@@ -24,12 +20,53 @@ levelcheck::levelcheck(QWidget& editor, messenger& messages) : editor(editor), m
     quiet.setInterval(quietmilliseconds);
     connect(&quiet, &QTimer::timeout, this, &levelcheck::showprogress);
     connect(&task, &searchtask::analysed, this, &levelcheck::finished);
-    connect(&task, &searchtask::progressed, this, [this](long seen, int) {
-        boards = seen;
+    connect(&task, &searchtask::ranout, this, &levelcheck::ranout);
+    const auto update = [this] {
         if (progress) {
-            progress->setLabelText(progresstext(boards));
+            progress->setLabelText(progresstext());
         }
+    };
+    connect(&task, &searchtask::progressed, this, [this, update](long seen, int) {
+        boards = seen;
+        update();
     });
+    connect(&task, &searchtask::foundwin, this, [this, update](const search::result& won) {
+        answer = answertext(won);
+        update();
+    });
+    connect(&task, &searchtask::entered, this, [this, update](quality::analysisphase now) {
+        phase = now;
+        update();
+    });
+}
+
+QString levelcheck::progresstext() const {
+    using p = quality::analysisphase;
+    QString doing;
+    switch (phase.value_or(p::boards)) {
+    case p::boards:
+        doing = QStringLiteral("Checking the level: %1 boards seen").arg(boards);
+        break;
+    case p::moves:
+        doing = QStringLiteral("Checking the level: the moves of %1 boards found").arg(boards);
+        break;
+    case p::deadboards:
+        doing = QStringLiteral("Checking the level: finding the boards that can no longer be won");
+        break;
+    case p::wins:
+        doing = QStringLiteral("Checking the level: counting the wins");
+        break;
+    case p::randomwins:
+        doing = QStringLiteral("Checking the level: the chances of a random player");
+        break;
+    case p::walled:
+        doing = QStringLiteral("Checking the level: the room walled to what the win uses");
+        break;
+    case p::deadwood:
+        doing = QStringLiteral("Checking the level: looking for dead wood");
+        break;
+    }
+    return answer.isEmpty() ? doing : answer + QStringLiteral("\n\n") + doing;
 }
 
 levelcheck::~levelcheck() = default;
@@ -152,6 +189,8 @@ void levelcheck::run(const std::string& level) {
     // The board cannot change under the search: the window, its menu and its dialogs wait.
     editor.setEnabled(false);
     boards = 0;
+    answer.clear();
+    phase.reset();
     quiet.start();
     task.analyse(level);
 }
@@ -167,7 +206,7 @@ void levelcheck::showprogress() {
         progress->setAutoClose(false);
         connect(progress.get(), &QProgressDialog::canceled, this, &levelcheck::cancel);
     }
-    progress->setLabelText(progresstext(boards));
+    progress->setLabelText(progresstext());
     progress->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                               progress->sizeHint(), editor.geometry()));
     progress->show();
@@ -184,6 +223,12 @@ void levelcheck::end() {
         progress->hide();
     }
     editor.setEnabled(true);
+}
+
+void levelcheck::ranout(long seen) {
+    end();
+    const QString gaveup = QStringLiteral("The check ran out of memory after %1 boards.").arg(seen);
+    messages.tell(answer.isEmpty() ? gaveup : answer + QStringLiteral("\n\n") + gaveup, checktitle);
 }
 
 void levelcheck::finished(const quality::figures& figures) {

@@ -1,7 +1,9 @@
 // The editor's Check: whether the board as painted can be won, and in how few clicks, and
 // below that the figures of its whole graph of boards, found by the analysis off the event
 // thread. The editor is disabled while the check runs; past half a second a progress dialog
-// shows the boards seen, and its Cancel stops the analysis at once and changes nothing.
+// shows the answer as soon as the search has it, and what the analysis is doing, and its
+// Cancel stops the analysis at once and changes nothing. Out of memory, the check says so
+// and the editor goes on.
 #pragma once
 
 #include "searchtask.h"
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QProgressDialog;
@@ -41,7 +44,9 @@ public:
 
 private:
     void finished(const quality::figures& figures);
+    void ranout(long boards);
     void showprogress();
+    QString progresstext() const;
     void end();
 
     QWidget& editor;
@@ -50,4 +55,6 @@ private:
     QTimer quiet;
     std::unique_ptr<QProgressDialog> progress;
     long boards = 0;
+    QString answer; // as soon as the search has it
+    std::optional<quality::analysisphase> phase;
 };

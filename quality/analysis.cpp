@@ -1,9 +1,10 @@
 #include "analysis.h"
 
-#include "boardclick.h"
 #include "boardgraph.h"
+#include "play.h"
 #include "rulebook.h"
 #include "splitmix64.h"
+#include "threadpool.h"
 #include "tiles.h"
 
 #include <algorithm>
@@ -61,52 +62,73 @@ int runsof(const std::vector<std::int16_t>& win) {
     return runs;
 }
 
+// Plays clicks on board as the game does; whether the last of them won (a win ends the game:
+// clicks after it are not played).
+bool playclicks(std::string& board, std::span<const std::int16_t> clicks) {
+    rules::flight shot;
+    std::vector<std::int16_t> changed;
+    for (const std::int16_t cell : clicks) {
+        if (rules::play(board, cell, shot, changed).what == rules::playresult::kind::won) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How often a long phase looks at the cancel flag: every this many boards.
+constexpr std::size_t cancelcheck = 1 << 14;
+
 } // namespace
 
 struct analyser::state {
-    boardclick clicks;
     boardgraph graph;
-    boardclick probeclicks;
-    boardgraph probegraph;
+    std::optional<search::threadpool> threads; // started for the first large graph, then kept
     bool complete = false; // the graph and towin are those of a complete analysis
+    bool nowin = false;    // and no board of it has a winning move: towin is left empty
 
-    std::vector<std::uint32_t> towin;     // clicks to the nearest win, never for a dead board
-    std::vector<std::size_t> firstbefore; // the boards with a move to each board: by board,
-    std::vector<std::uint32_t> before;    // where its list begins in before
-    std::vector<std::size_t> fillat;
-    std::vector<std::uint32_t> queue;
-    std::vector<std::uint64_t> ways;
-    std::vector<std::vector<multiset>> familiesto;
-    std::vector<multiset> winning;
-    std::vector<double> chance;
-    std::vector<double> nextchance;
+    std::vector<std::uint32_t> towin; // clicks to the nearest win, never for a dead board
     std::string changed;
 
-    void findtowin();
-    void countwins(int par, figures& out);
+    bool cancelled(const options& opts) const { return opts.cancel && opts.cancel->load(); }
+    // Where layer d of the graph ends.
+    std::size_t layerend(std::size_t d) const {
+        const auto& layers = graph.layers();
+        return d + 1 < layers.size() ? layers[d + 1] : graph.size();
+    }
+
+    bool findtowin(const options& opts);
+    bool countwins(int par, figures& out, const options& opts);
     int traps(const std::vector<std::int16_t>& win) const;
-    double randomwin(int budget, bool piecefirst);
+    std::optional<double> randomwin(int budget, bool piecefirst, const options& opts);
     std::vector<std::int16_t> deadwood(std::string_view level, int par, const options& opts,
                                        analyser& self);
 };
 
 // Breadth first from the boards with a winning click, along the moves taken backwards.
-void analyser::state::findtowin() {
+bool analyser::state::findtowin(const options& opts) {
     const std::size_t n = graph.size();
-    firstbefore.assign(n + 1, 0);
-    for (const boardgraph::edge& e : graph.alledges()) {
-        if (e.to != boardgraph::won) {
-            ++firstbefore[e.to + 1];
+    // The boards with a move to each board: where its list ends in before, once filled.
+    std::vector<std::size_t> lastbefore(n + 1, 0);
+    for (std::uint32_t b = 0; b < n; ++b) {
+        if (b % cancelcheck == 0 && cancelled(opts)) {
+            return false;
+        }
+        for (const boardgraph::edge& e : graph.edges(b)) {
+            if (e.to != boardgraph::won) {
+                ++lastbefore[e.to + 1];
+            }
         }
     }
     for (std::size_t b = 0; b < n; ++b) {
-        firstbefore[b + 1] += firstbefore[b];
+        lastbefore[b + 1] += lastbefore[b];
     }
-    before.resize(firstbefore[n]);
-    fillat.assign(firstbefore.begin(), firstbefore.end() - 1);
+    std::vector<std::uint32_t> before(lastbefore[n]);
     towin.assign(n, never);
-    queue.clear();
+    std::vector<std::uint32_t> queue;
     for (std::uint32_t b = 0; b < n; ++b) {
+        if (b % cancelcheck == 0 && cancelled(opts)) {
+            return false;
+        }
         for (const boardgraph::edge& e : graph.edges(b)) {
             if (e.to == boardgraph::won) {
                 if (towin[b] == never) {
@@ -114,13 +136,17 @@ void analyser::state::findtowin() {
                     queue.push_back(b);
                 }
             } else {
-                before[fillat[e.to]++] = b;
+                before[lastbefore[e.to]++] = b;
             }
         }
     }
+    // Each list now ends where the next began: board b's runs from lastbefore[b - 1].
     for (std::size_t q = 0; q < queue.size(); ++q) {
+        if (q % cancelcheck == 0 && cancelled(opts)) {
+            return false;
+        }
         const std::uint32_t b = queue[q];
-        for (std::size_t k = firstbefore[b]; k < firstbefore[b + 1]; ++k) {
+        for (std::size_t k = b == 0 ? 0 : lastbefore[b - 1]; k < lastbefore[b]; ++k) {
             const std::uint32_t p = before[k];
             if (towin[p] == never) {
                 towin[p] = towin[b] + 1;
@@ -128,69 +154,95 @@ void analyser::state::findtowin() {
             }
         }
     }
+    return true;
 }
 
 // A sequence of par clicks that wins stands after i clicks on a board i clicks from the start
 // and par - i from a win: any other would give a shorter win. So the wins in par clicks are
-// the paths through those boards, layer by layer.
-void analyser::state::countwins(int par, figures& out) {
-    const std::size_t n = graph.size();
-    const auto onpath = [&](std::uint32_t b) {
-        return towin[b] != never && graph.depth(b) + towin[b] == std::uint32_t(par);
+// the paths through those boards, layer by layer, and the families that reach a board of a
+// layer are those of its parents in the layer before, each with the click that leads on.
+bool analyser::state::countwins(int par, figures& out, const options& opts) {
+    const std::size_t layers = graph.layers().size() - 1;
+    const std::size_t below =
+        std::size_t(par) < layers ? graph.layers()[std::size_t(par)] : graph.size();
+    const auto onpath = [&](std::uint32_t b, std::size_t d) {
+        return towin[b] != never && d + towin[b] == std::size_t(par);
     };
-    ways.assign(n, 0);
+    std::vector<std::uint64_t> ways(below, 0);
     ways[0] = 1;
-    if (familiesto.size() < n) {
-        familiesto.resize(n);
-    }
-    familiesto[0].assign(1, multiset{});
-    winning.clear();
+    // The distinct families that reach each board of this layer and the next, by board.
+    std::vector<std::pair<std::uint32_t, multiset>> here{{0, multiset{}}};
+    std::vector<std::pair<std::uint32_t, multiset>> next;
+    std::vector<multiset> winning;
     bool capped = false;
+    // Sorts the families found, drops the repeats and stops counting them once one board
+    // has familycap of them.
+    const auto settle = [&](std::vector<std::pair<std::uint32_t, multiset>>& list) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        for (std::size_t i = 0; i < list.size() && !capped;) {
+            std::size_t j = i;
+            while (j < list.size() && list[j].first == list[i].first) {
+                ++j;
+            }
+            capped = long(j - i) >= familycap;
+            i = j;
+        }
+        if (capped) {
+            list.clear();
+        }
+    };
     out.wins = 0;
-    for (std::uint32_t b = 0; b < n && graph.depth(b) < std::uint32_t(par); ++b) {
-        if (!onpath(b)) {
-            continue;
-        }
-        std::vector<multiset>& mine = familiesto[b];
-        if (!capped) {
-            dedup(mine);
-            capped = long(mine.size()) >= familycap;
-        }
-        for (const boardgraph::edge& e : graph.edges(b)) {
-            if (e.to == boardgraph::won) {
-                if (graph.depth(b) + 1 != std::uint32_t(par)) {
-                    continue;
-                }
-                out.wins = saturatingadd(out.wins, ways[b]);
-                if (!capped) {
-                    for (const multiset& m : mine) {
-                        winning.push_back(with(m, e.click));
+    for (std::size_t d = 0; d < std::size_t(par) && d < layers; ++d) {
+        next.clear();
+        std::size_t settled = 0; // of next, after its last settling
+        std::size_t at = 0;      // of here
+        for (std::uint32_t b = std::uint32_t(graph.layers()[d]); b < layerend(d); ++b) {
+            if (b % cancelcheck == 0 && cancelled(opts)) {
+                return false;
+            }
+            if (!onpath(b, d)) {
+                continue;
+            }
+            while (at < here.size() && here[at].first < b) {
+                ++at;
+            }
+            std::size_t end = at;
+            while (end < here.size() && here[end].first == b) {
+                ++end;
+            }
+            for (const boardgraph::edge& e : graph.edges(b)) {
+                if (e.to == boardgraph::won) {
+                    if (d + 1 != std::size_t(par)) {
+                        continue;
                     }
-                }
-            } else if (graph.depth(e.to) == graph.depth(b) + 1 && onpath(e.to)) {
-                ways[e.to] = saturatingadd(ways[e.to], ways[b]);
-                if (!capped) {
-                    std::vector<multiset>& theirs = familiesto[e.to];
-                    for (const multiset& m : mine) {
-                        theirs.push_back(with(m, e.click));
+                    out.wins = saturatingadd(out.wins, ways[b]);
+                    for (std::size_t i = at; i < end && !capped; ++i) {
+                        winning.push_back(with(here[i].second, e.click));
                     }
-                    // Many parents: drop the repeats now and then, not only at the end.
-                    if (long(theirs.size()) > 4 * familycap) {
-                        dedup(theirs);
-                        capped = long(theirs.size()) >= familycap;
+                } else if (e.to >= graph.layers()[d + 1] && e.to < layerend(d + 1) &&
+                           onpath(e.to, d + 1)) {
+                    ways[e.to] = saturatingadd(ways[e.to], ways[b]);
+                    for (std::size_t i = at; i < end && !capped; ++i) {
+                        next.emplace_back(e.to, with(here[i].second, e.click));
                     }
                 }
             }
+            at = end;
+            // Many parents: drop the repeats now and then, not only at the end of the layer.
+            if (!capped && next.size() > 2 * settled + 4 * std::size_t(familycap)) {
+                settle(next);
+                settled = next.size();
+            }
+            if (!capped && long(winning.size()) > 4 * familycap) {
+                dedup(winning);
+                capped = long(winning.size()) >= familycap;
+            }
         }
-        // Small lists keep their memory for the next level; large ones give it back.
-        if (mine.capacity() > 64) {
-            std::vector<multiset>().swap(mine);
-        } else {
-            mine.clear();
+        if (!capped) {
+            settle(next);
         }
-    }
-    for (std::uint32_t b = 0; b < n; ++b) {
-        familiesto[b].clear();
+        here.swap(next);
     }
     if (!capped) {
         dedup(winning);
@@ -198,6 +250,7 @@ void analyser::state::countwins(int par, figures& out) {
     }
     out.familiescapped = capped;
     out.families = capped ? familycap : long(winning.size());
+    return true;
 }
 
 int analyser::state::traps(const std::vector<std::int16_t>& win) const {
@@ -222,8 +275,9 @@ int analyser::state::traps(const std::vector<std::int16_t>& win) const {
 // The chance of a win from the start within budget clicks, taken over the graph: with k
 // clicks left, a board's chance is the mean of its moves' chances with k - 1 left, a win
 // counting 1. Only boards within budget - k clicks of the start, and within k of a win, can
-// matter; the boards are in order of their distance from the start.
-double analyser::state::randomwin(int budget, bool piecefirst) {
+// matter: the others keep a chance of 0, so only those are listed, in order of their
+// distance from the start, and visited.
+std::optional<double> analyser::state::randomwin(int budget, bool piecefirst, const options& opts) {
     // A division for every move of every board at every step takes longer than the rest.
     static const std::vector<double> inverse = [] {
         std::vector<double> table(std::size_t(1) << 16);
@@ -232,15 +286,44 @@ double analyser::state::randomwin(int budget, bool piecefirst) {
         }
         return table;
     }();
-    const std::size_t n = graph.size();
-    chance.assign(n, 0);
-    nextchance.assign(n, 0);
+    struct near {
+        std::uint32_t board;
+        std::uint32_t depth;
+    };
+    std::vector<near> list;
+    const std::size_t layers = graph.layers().size() - 1;
+    std::size_t farthest = 0; // one past the last board that can matter
+    for (std::size_t d = 0; d < layers && d < std::size_t(budget); ++d) {
+        for (std::uint32_t b = std::uint32_t(graph.layers()[d]); b < layerend(d); ++b) {
+            if (towin[b] != never && d + towin[b] <= std::size_t(budget)) {
+                list.push_back({b, std::uint32_t(d)});
+                farthest = b + 1;
+            }
+        }
+    }
+    if (list.empty() || list.front().board != 0) {
+        return 0.0;
+    }
+    // Children of a listed board lie at most one layer further.
+    const std::size_t reach = std::min(graph.size(), layerend(list.back().depth + 1));
+    std::vector<double> chance(std::max(farthest, reach), 0);
+    std::vector<double> nextchance(chance.size(), 0);
+    std::size_t visits = 0;
     for (int left = 1; left <= budget; ++left) {
-        const std::uint32_t reach = std::uint32_t(budget - left);
-        for (std::uint32_t b = 0; b < n && graph.depth(b) <= reach; ++b) {
+        if (cancelled(opts)) {
+            return std::nullopt;
+        }
+        const std::uint32_t most = std::uint32_t(budget - left);
+        for (const near& at : list) {
+            if (at.depth > most) {
+                break;
+            }
+            const std::uint32_t b = at.board;
             if (towin[b] > std::uint32_t(left)) {
-                nextchance[b] = 0;
-                continue;
+                continue; // its chance is 0 until a win is within reach
+            }
+            if (++visits % cancelcheck == 0 && cancelled(opts)) {
+                return std::nullopt;
             }
             const auto moves = graph.edges(b);
             double sum = 0;
@@ -266,7 +349,8 @@ std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int 
         for (const char instead : {tiles::code::floor, tiles::code::wall}) {
             changed.assign(level.substr(0, tiles::cellcount));
             changed[std::size_t(p)] = instead;
-            const probe found = self.fewestclicks(changed, par, opts.maxboards, opts.cancel);
+            const probe found =
+                self.fewestclicks(changed, par, opts.maxboards, opts.cancel, opts.threads);
             if (found.what != probe::kind::won || found.par != par) {
                 same = false;
                 break;
@@ -285,21 +369,37 @@ analyser::~analyser() = default;
 figures analyser::analyse(std::string_view level, const options& opts) {
     figures out;
     s->complete = false;
+    s->nowin = false;
+    std::vector<std::uint32_t>().swap(s->towin);
     if (const auto bad = tiles::firstbadcell(level)) {
         out.what = kind::badcode;
         out.badcell = bad->cell;
         out.badchar = bad->code;
         return out;
     }
-    s->clicks.setlevel(level);
+    const auto enter = [&](analysisphase p) {
+        if (opts.onphase) {
+            opts.onphase(p);
+        }
+    };
+    const auto stopped = [&] {
+        s->graph.forgetmoves();
+        std::vector<std::uint32_t>().swap(s->towin);
+        figures none;
+        none.what = kind::cancelled;
+        return none;
+    };
+    enter(analysisphase::boards);
     graphoptions g;
     g.maxboards = opts.maxboards;
+    g.threads = opts.threads;
+    g.keptthreads = &s->threads;
     g.cancel = opts.cancel;
     g.onprogress = opts.onprogress;
-    const boardgraph::ending end = s->graph.build(s->clicks, g);
+    g.onwin = opts.onwin;
+    const boardgraph::ending end = s->graph.build(level, g);
     if (end == boardgraph::ending::cancelled) {
-        out.what = kind::cancelled;
-        return out;
+        return stopped();
     }
     if (end == boardgraph::ending::unforeseen) {
         out.what = kind::unforeseen;
@@ -319,27 +419,56 @@ figures analyser::analyse(std::string_view level, const options& opts) {
     if (!out.complete) {
         return out;
     }
-    s->findtowin();
-    s->complete = true;
-    const long dead = long(std::count(s->towin.begin(), s->towin.end(), never));
-    out.dead = double(dead) / double(out.boards);
     out.runs = runsof(out.win);
-    if (out.par) {
-        s->countwins(*out.par, out);
+    if (!out.par) {
+        // No board has a winning move: every one is dead, and no figure needs the moves.
+        s->nowin = true;
+        s->complete = true;
+        out.dead = 1;
+    } else {
+        enter(analysisphase::moves);
+        if (!s->graph.findmoves(opts.threads, s->threads, opts.cancel, opts.onprogress)) {
+            return stopped();
+        }
+        enter(analysisphase::deadboards);
+        if (!s->findtowin(opts)) {
+            return stopped();
+        }
+        const long dead = long(std::count(s->towin.begin(), s->towin.end(), never));
+        out.dead = double(dead) / double(out.boards);
+        enter(analysisphase::wins);
+        if (!s->countwins(*out.par, out, opts)) {
+            return stopped();
+        }
         out.traps = s->traps(out.win);
-        out.random3 = s->randomwin(3 * *out.par, false);
-        out.random10 = s->randomwin(10 * *out.par, true);
+        enter(analysisphase::randomwins);
+        const auto random3 = s->randomwin(3 * *out.par, false, opts);
+        const auto random10 = random3 ? s->randomwin(10 * *out.par, true, opts) : std::nullopt;
+        if (!random10) {
+            return stopped();
+        }
+        out.random3 = *random3;
+        out.random10 = *random10;
+        // The moves serve no figure after these.
+        s->graph.forgetmoves();
+        s->complete = true;
     }
     if (out.par && opts.walled) {
+        enter(analysisphase::walled);
         out.walled = walledcount(level, out.onwin->touched, opts);
+        if (opts.cancel && opts.cancel->load()) {
+            s->complete = false;
+            return stopped();
+        }
     }
     if (opts.deadwood) {
-        out.deadwood = out.par ? s->deadwood(s->clicks.start(), *out.par, opts, *this)
+        enter(analysisphase::deadwood);
+        out.deadwood = out.par ? s->deadwood(s->graph.start(), *out.par, opts, *this)
                                : std::vector<std::int16_t>{};
     }
     if ((opts.deadwood || opts.walled) && opts.cancel && opts.cancel->load()) {
-        out = figures{};
-        out.what = kind::cancelled;
+        s->complete = false;
+        return stopped();
     }
     return out;
 }
@@ -350,39 +479,45 @@ std::optional<leadsto> analyser::follow(std::span<const std::int16_t> clicks) {
         })) {
         return std::nullopt;
     }
-    std::string board = s->clicks.start();
-    if (playclicks(board, clicks).won) {
+    std::string board = s->graph.start();
+    if (playclicks(board, clicks)) {
         return leadsto::win;
     }
-    const auto found = s->graph.find(s->clicks, board);
+    const auto found = s->graph.find(board);
     if (!found) {
         return std::nullopt;
     }
-    return s->towin[*found] == never ? leadsto::deadboard : leadsto::liveboard;
+    return s->nowin || s->towin[*found] == never ? leadsto::deadboard : leadsto::liveboard;
 }
 
 probe analyser::fewestclicks(std::string_view level, int bound, long maxboards,
-                             const std::atomic<bool>* cancel) {
+                             const std::atomic<bool>* cancel, unsigned threads) {
     probe out;
-    if (tiles::firstbadcell(level)) {
-        out.what = probe::kind::badcode;
-        return out;
-    }
-    s->probeclicks.setlevel(level);
-    graphoptions g;
-    g.maxboards = maxboards;
-    g.maxdepth = bound;
-    g.edges = false;
-    g.stopatwin = true;
-    g.cancel = cancel;
-    const boardgraph::ending end = s->probegraph.build(s->probeclicks, g);
-    if (end == boardgraph::ending::unforeseen) {
-        out.what = probe::kind::unforeseen;
-    } else if (const auto par = s->probegraph.par()) {
+    search::options o;
+    o.threads = threads;
+    o.keptthreads = &s->threads;
+    o.maxboards = maxboards;
+    o.maxdepth = bound;
+    o.cancel = cancel;
+    const search::result found = search::solve(level, o);
+    switch (found.what) {
+    case kind::solved:
         out.what = probe::kind::won;
-        out.par = *par;
-    } else {
-        out.what = end == boardgraph::ending::complete ? probe::kind::nowin : probe::kind::gaveup;
+        out.par = found.depth;
+        break;
+    case kind::unsolvable:
+        out.what = probe::kind::nowin;
+        break;
+    case kind::badcode:
+        out.what = probe::kind::badcode;
+        break;
+    case kind::unforeseen:
+        out.what = probe::kind::unforeseen;
+        break;
+    case kind::gaveup:
+    case kind::cancelled:
+        out.what = probe::kind::gaveup;
+        break;
     }
     return out;
 }
@@ -399,15 +534,19 @@ walledfigures analyser::walledcount(std::string_view level, const cellset& used,
         out.par = s->graph.par();
         return out;
     }
-    s->probeclicks.setlevel(w.level);
-    graphoptions g;
-    g.maxboards = opts.maxboards;
-    g.edges = false;
-    g.cancel = opts.cancel;
-    const boardgraph::ending end = s->probegraph.build(s->probeclicks, g);
-    out.boards = long(s->probegraph.size());
-    out.complete = end == boardgraph::ending::complete;
-    out.par = s->probegraph.par();
+    const search::boardpacking lay(w.level);
+    search::options o;
+    o.maxboards = opts.maxboards;
+    o.threads = opts.threads;
+    o.keptthreads = &s->threads;
+    o.cancel = opts.cancel;
+    search::graph walledgraph;
+    search::explore(lay, o, walledgraph);
+    out.boards = long(walledgraph.boards.size());
+    out.complete = walledgraph.complete;
+    if (walledgraph.found.what == kind::solved) {
+        out.par = walledgraph.found.depth;
+    }
     return out;
 }
 

@@ -25,16 +25,34 @@ namespace quality {
 // Families of wins are counted up to this many.
 inline constexpr long familycap = 10'000;
 
+// What an analysis is doing, in the order it does it.
+enum class analysisphase : std::uint8_t {
+    boards,     // finding every board: the search, gone on past its win
+    moves,      // finding the moves of every board
+    deadboards, // finding the boards from which no win can be reached
+    wins,       // counting the wins in par clicks
+    randomwins, // the chances of a random player
+    walled,     // the level again, the floor its win never uses walled off
+    deadwood,   // re-solving the level without each piece
+};
+
 struct options {
     long maxboards = search::options{}.maxboards; // boards of the graph, and of each re-solve
     // Dead wood re-solves the level twice for every piece: by far the dearest figure.
     bool deadwood = true;
+    // The threads a large graph is shared among, as the search shares its boards; 0: as many
+    // as the machine has. A small graph takes one whatever this says.
+    unsigned threads = 0;
     // The walled figures analyse the level again with the floor its win never uses walled.
     bool walled = true;
     // Called now and then from the thread that analyses.
     std::function<void(const search::progress&)> onprogress;
     // Set by another thread: the analysis stops as soon as it sees it.
     const std::atomic<bool>* cancel = nullptr;
+    // Called from the thread that analyses as each phase begins.
+    std::function<void(analysisphase)> onphase;
+    // The same, once, as soon as the search has found a shortest win, before the figures.
+    std::function<void(const search::result&)> onwin;
 };
 
 struct figures {
@@ -104,8 +122,10 @@ public:
     // after an analysis that was not complete, or for a click that is no cell.
     std::optional<leadsto> follow(std::span<const std::int16_t> clicks);
 
+    // threads as options say; one by default, for the callers that run a probe on each of
+    // their own threads.
     probe fewestclicks(std::string_view level, int bound, long maxboards = options{}.maxboards,
-                       const std::atomic<bool>* cancel = nullptr);
+                       const std::atomic<bool>* cancel = nullptr, unsigned threads = 1);
 
     // The level with the cells its win used kept and the rest of its interior floor walled
     // off in rectangles, counted: its boards and par.

@@ -1,198 +1,211 @@
 #include "boardgraph.h"
 
+#include "boardclicker.h"
+#include "threadpool.h"
+
 #include <algorithm>
+#include <span>
+#include <thread>
 
 namespace quality {
 
 namespace {
 
-constexpr std::uint32_t noparent = 0xffffffff;
-// Boards clicked between two calls of onprogress.
-constexpr std::size_t batch = 1 << 12;
+// Boards clicked between two looks at the cancel flag and two calls of onprogress.
+constexpr std::size_t batch = 1 << 15;
+// Fewer boards than this are not worth a thread of their own.
+constexpr std::size_t pershare = 1 << 11;
 
-} // namespace
+// Moves kept while the graph is found, at most: past them the graph is large, and its moves
+// are found again only if a figure needs them.
+constexpr std::size_t mostkeptmoves = std::size_t(1) << 20;
 
-std::size_t boardgraph::findslot(std::uint64_t hash, const std::uint64_t* k) const {
-    return table.find(hash, [&](std::uint32_t board) { return std::equal(k, k + w, key(board)); });
-}
-
-void boardgraph::add(std::uint64_t hash, const std::uint64_t* k, std::size_t slot,
-                     std::uint32_t depth, std::uint32_t parent, std::int16_t click) {
-    table.put(slot, hash, size());
-    keys.insert(keys.end(), k, k + w);
-    depths.push_back(depth);
-    parents.push_back(parent);
-    parentclicks.push_back(click);
-    if (table.crowded(size() + 1)) {
-        table.grow();
-    }
-}
-
-// A player who picks a piece first chooses among "fire c" for each cannon whose click is a
-// move and "move r" for each rail cannon some rail click pulls, then among the rail clicks
-// that pull r.
-void boardgraph::setshares(std::size_t from) {
-    const std::size_t n = moves.size() - from;
+// Appends a board's moves to out, each with its share. A player who picks a piece first
+// chooses among "fire c" for each cannon whose click is a move and "move r" for each rail
+// cannon some rail click pulls, then among the rail clicks that pull r.
+void addmoves(std::span<const search::boardmove> found, std::vector<boardgraph::edge>& out,
+              std::vector<std::pair<std::int16_t, std::uint32_t>>& pulled) {
     pulled.clear(); // each rail cannon some rail click pulls, and how many clicks do
     std::uint32_t options = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!railpulls[i]) {
+    for (const search::boardmove& m : found) {
+        if (!m.railpull) {
             ++options;
             continue;
         }
         const auto it = std::find_if(pulled.begin(), pulled.end(),
-                                     [&](const auto& p) { return p.first == pieces[i]; });
+                                     [&](const auto& p) { return p.first == m.piece; });
         if (it == pulled.end()) {
-            pulled.emplace_back(pieces[i], 1);
+            pulled.emplace_back(m.piece, 1);
             ++options;
         } else {
             ++it->second;
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (const search::boardmove& m : found) {
         std::uint32_t share = options;
-        if (railpulls[i]) {
+        if (m.railpull) {
             share *= std::find_if(pulled.begin(), pulled.end(), [&](const auto& p) {
-                         return p.first == pieces[i];
+                         return p.first == m.piece;
                      })->second;
         }
-        moves[from + i].pieceshare = std::uint16_t(share);
+        out.push_back({m.to, std::uint16_t(share), m.click});
     }
 }
 
-boardgraph::ending boardgraph::build(boardclick& clicks, const graphoptions& opts) {
-    w = clicks.words();
-    table.clear(10);
-    keys.clear();
-    depths.clear();
-    parents.clear();
-    parentclicks.clear();
-    firstmove.clear();
-    moves.clear();
-    shortest.reset();
-    winclicks.clear();
-    surprise = {-1, 0};
-    child.assign(w + 8, 0);
+// One thread's share of a batch: the moves of a run of boards, and each board's count.
+// Aligned, so that two threads never write to one cache line.
+struct alignas(64) movefinder {
+    std::vector<boardgraph::edge> found;
+    std::vector<std::uint32_t> counts; // moves of each board of the run
+    std::vector<search::boardmove> board;
+    std::vector<std::pair<std::int16_t, std::uint32_t>> pulled;
+    std::vector<std::uint64_t> child;
+    std::optional<search::boardclicker> clicker;
 
-    const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, search::mostboards));
-    {
-        lookup.assign(w, 0);
-        const std::uint64_t hash = clicks.encode(clicks.start(), lookup.data()).value_or(0);
-        add(hash, lookup.data(), findslot(hash, lookup.data()), 0, noparent, -1);
-    }
-    std::optional<std::pair<std::uint32_t, std::int16_t>> firstwin;
-    bool full = false;           // the limit was reached: the rest of its layer is only looked
-    std::uint32_t fulldepth = 0; // at for a win, as the search does
-    ending end = ending::complete;
-    for (std::uint32_t b = 0; b < size(); ++b) {
-        const std::uint32_t d = depths[b];
-        if ((full && d > fulldepth) || (opts.maxdepth >= 0 && d >= std::uint32_t(opts.maxdepth))) {
-            break;
+    void find(const search::boardpacking& lay, const search::boardstore& boards, std::size_t from,
+              std::size_t to, const std::atomic<bool>* cancel) {
+        found.clear();
+        counts.clear();
+        if (!clicker) {
+            clicker.emplace(lay);
+            child.resize(lay.words() + 8);
         }
-        if (opts.cancel && opts.cancel->load(std::memory_order_relaxed)) {
-            return ending::cancelled;
-        }
-        if (b % batch == batch - 1 && opts.onprogress) {
-            opts.onprogress({long(size()), int(d)});
-        }
-        // Children beyond the depth asked for are not kept.
-        bool collect = !full && (opts.maxdepth < 0 || d + 1 < std::uint32_t(opts.maxdepth));
-        bool keepedges = opts.edges && !full;
-        if (keepedges) {
-            firstmove.push_back(moves.size());
-            railpulls.clear();
-            pieces.clear();
-        }
-        clicks.load(key(b));
-        for (const std::int16_t cell : clicks.cells()) {
-            const boardclick::outcome move = clicks.click(cell, child.data());
-            using kind = boardclick::outcome::kind;
-            if (move.what == kind::nomove) {
-                continue;
+        for (std::size_t b = from; b < to; ++b) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) {
+                return;
             }
-            if (move.what == kind::unforeseen) {
-                surprise = {move.cell, move.code};
-                return ending::unforeseen;
-            }
-            std::uint32_t to = won;
-            if (move.what == kind::won) {
-                if (!firstwin) {
-                    firstwin.emplace(b, cell);
-                    if (opts.stopatwin) {
-                        break;
-                    }
-                }
-            } else if (collect || keepedges) {
-                const std::size_t slot = findslot(move.hash, child.data());
-                if (table.taken(slot)) {
-                    to = table.boardat(slot);
-                } else if (!collect) {
-                    to = noparent; // not kept: a board one click beyond the depth asked for
-                } else if (size() < limit) {
-                    to = std::uint32_t(size());
-                    add(move.hash, child.data(), slot, d + 1, b, cell);
-                } else {
-                    // From here on the rest of the layer is only looked at for a win.
-                    full = true;
-                    fulldepth = d;
-                    end = ending::full;
-                    collect = false;
-                    if (keepedges) {
-                        keepedges = false;
-                        moves.resize(firstmove.back());
-                        firstmove.pop_back();
-                    }
-                    continue;
+            board.clear();
+            clicker->load(boards.key(b));
+            for (const std::int16_t cell : lay.clickable()) {
+                using kind = search::boardclicker::outcome::kind;
+                const search::boardclicker::outcome move = clicker->click(cell, child.data());
+                // The graph is complete: every click was made once before, none unforeseen,
+                // and every board a move leads to is in it.
+                if (move.what == kind::moved) {
+                    board.push_back(
+                        {boards.number(move.hash, child.data()), cell, move.piece, move.railpull});
+                } else if (move.what == kind::won) {
+                    board.push_back({boardgraph::won, cell, move.piece, false});
                 }
             }
-            if (keepedges) {
-                moves.push_back({to, 0, cell});
-                railpulls.push_back(move.railpull);
-                pieces.push_back(move.piece);
-            }
-        }
-        if (firstwin && opts.stopatwin) {
-            break;
-        }
-        if (keepedges) {
-            setshares(firstmove.back());
+            addmoves(board, found, pulled);
+            counts.push_back(std::uint32_t(board.size()));
         }
     }
-    if (opts.edges && end == ending::complete) {
+};
+
+} // namespace
+
+boardgraph::ending boardgraph::build(std::string_view level, const graphoptions& opts) {
+    forgetmoves();
+    shortest.reset();
+    all = search::graph{};
+    lay.emplace(level);
+    search::options o;
+    o.maxboards = opts.maxboards;
+    o.threads = opts.threads;
+    o.keptthreads = opts.keptthreads;
+    o.cancel = opts.cancel;
+    o.onprogress = opts.onprogress;
+    o.onwin = opts.onwin;
+    // The moves of a small graph are kept as it is found; a large one's are found again.
+    std::vector<std::pair<std::int16_t, std::uint32_t>> pulled;
+    firstmove.push_back(0);
+    o.mostmoves = mostkeptmoves;
+    o.onmoves = [&](std::uint32_t, std::span<const search::boardmove> found) {
+        if (moves.size() + found.size() > mostkeptmoves) {
+            forgetmoves();
+            return false;
+        }
+        addmoves(found, moves, pulled);
         firstmove.push_back(moves.size());
+        return true;
+    };
+    search::explore(*lay, o, all);
+    if (!all.complete || firstmove.size() != size() + 1) {
+        forgetmoves();
     }
-    if (firstwin) {
-        const auto [from, cell] = *firstwin;
-        winclicks.push_back(cell);
-        for (std::uint32_t b = from; parents[b] != noparent; b = parents[b]) {
-            winclicks.push_back(parentclicks[b]);
-        }
-        std::reverse(winclicks.begin(), winclicks.end());
-        shortest = int(winclicks.size());
+    // Only the win's way back to the start needed the parents; it is found.
+    all.boards.forgetpaths();
+    using kind = search::result::kind;
+    if (all.found.what == kind::cancelled) {
+        return ending::cancelled;
+    }
+    if (all.found.what == kind::unforeseen) {
+        return ending::unforeseen;
+    }
+    if (all.found.what == kind::solved) {
+        shortest = all.found.depth;
     }
     if (opts.onprogress) {
         opts.onprogress({long(size()), shortest.value_or(0)});
     }
-    return end;
+    return all.complete ? ending::complete : ending::full;
 }
 
-std::optional<std::uint32_t> boardgraph::find(const boardclick& clicks, std::string_view board) {
-    lookup.assign(w, 0);
-    const auto hash = clicks.encode(board, lookup.data());
-    if (!hash) {
+std::uint32_t boardgraph::depth(std::uint32_t board) const {
+    const auto after = std::upper_bound(all.layers.begin(), all.layers.end(), board);
+    return std::uint32_t(after - all.layers.begin() - 1);
+}
+
+bool boardgraph::findmoves(unsigned threads, std::optional<search::threadpool>& pool,
+                           const std::atomic<bool>* cancel,
+                           const std::function<void(const search::progress&)>& onprogress) {
+    if (!firstmove.empty()) {
+        return !(cancel && cancel->load()); // kept as the graph was found
+    }
+    const std::size_t n = size();
+    threads = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
+    std::vector<movefinder> finders(threads);
+    firstmove.reserve(n + 1);
+    firstmove.push_back(0);
+    for (std::size_t from = 0; from < n; from += batch) {
+        const std::size_t to = std::min(from + batch, n);
+        const std::size_t shares =
+            search::runshares(pool, threads, from, to, pershare,
+                              [&](std::size_t k, std::size_t begin, std::size_t end) {
+                                  finders[k].find(*lay, all.boards, begin, end, cancel);
+                              });
+        if (cancel && cancel->load()) {
+            forgetmoves();
+            return false;
+        }
+        for (std::size_t k = 0; k < shares; ++k) {
+            const movefinder& f = finders[k];
+            moves.insert(moves.end(), f.found.begin(), f.found.end());
+            for (const std::uint32_t count : f.counts) {
+                firstmove.push_back(firstmove.back() + count);
+            }
+        }
+        if (onprogress) {
+            onprogress({long(to), 0});
+        }
+    }
+    return true;
+}
+
+void boardgraph::forgetmoves() {
+    std::vector<std::size_t>().swap(firstmove);
+    std::vector<edge>().swap(moves);
+}
+
+std::optional<std::uint32_t> boardgraph::find(std::string_view board) const {
+    if (!lay) {
         return std::nullopt;
     }
-    const std::size_t slot = findslot(*hash, lookup.data());
-    if (!table.taken(slot)) {
+    std::vector<std::uint64_t> key(lay->words());
+    if (!lay->encode(board, key.data())) {
         return std::nullopt;
     }
-    return table.boardat(slot);
+    const std::uint32_t found = all.boards.number(lay->hash(board), key.data());
+    if (found == search::boardstore::noparent) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 std::size_t boardgraph::bytes() const {
-    return table.bytes() + keys.capacity() * sizeof(std::uint64_t) +
-           depths.capacity() * sizeof(std::uint32_t) + parents.capacity() * sizeof(std::uint32_t) +
-           parentclicks.capacity() * sizeof(std::int16_t) +
+    return all.boards.bytes() + all.layers.capacity() * sizeof(std::size_t) +
            firstmove.capacity() * sizeof(std::size_t) + moves.capacity() * sizeof(edge);
 }
 

@@ -1,12 +1,13 @@
-// The graph of a level's boards: every board reachable from the start, each with the clicks
-// that move it and where they lead, found breadth first in the order the search finds them,
-// so that the first win found is the one zarposolve prints. The memory of one graph is kept
-// for the next.
+// The graph of a level's boards: every board reachable from the start, found by the search
+// itself gone on past its first win, so that the first win found is the one zarposolve
+// prints. A board is its packed key in the search's store; the moves, as indices, are kept
+// as the search finds them for a small graph, and found again for a large one only when a
+// figure needs them.
 #pragma once
 
-#include "boardclick.h"
-#include "boardtable.h"
+#include "boardpacking.h"
 #include "search.h"
+#include "threadpool.h"
 
 #include <atomic>
 #include <cstdint>
@@ -20,13 +21,11 @@ namespace quality {
 
 struct graphoptions {
     long maxboards = search::options{}.maxboards;
-    // Boards this many clicks from the start are neither kept nor clicked: only the wins
-    // within that many clicks are looked for. -1: no bound.
-    int maxdepth = -1;
-    bool edges = true;      // keep each board's moves
-    bool stopatwin = false; // stop at the first win: only the par is wanted
+    unsigned threads = 0;                                     // 0: as many as the machine has
+    std::optional<search::threadpool>* keptthreads = nullptr; // as the search's options say
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(const search::progress&)> onprogress;
+    std::function<void(const search::result&)> onwin; // as soon as the first win is found
 };
 
 class boardgraph {
@@ -41,63 +40,58 @@ public:
         std::uint16_t pieceshare;
         std::int16_t click;
     };
-    static constexpr std::uint32_t won = 0xffffffff;
+    static constexpr std::uint32_t won = search::boardmove::won;
 
     enum class ending : std::uint8_t {
-        complete,   // every board within the depth asked for was seen
+        complete,   // every board was seen
         full,       // the board limit came first
         cancelled,  // told to stop
         unforeseen, // a click made a change the board layout has no room for
     };
 
-    // Builds the graph of the level that clicks was set to.
-    ending build(boardclick& clicks, const graphoptions& options);
+    // Finds every board of the level, the graph's memory of any level before given back.
+    ending build(std::string_view level, const graphoptions& options);
 
-    std::size_t size() const { return depths.size(); }
-    std::uint32_t depth(std::uint32_t board) const { return depths[board]; }
-    // The moves of a board, in the order of the cells clicked. Only after a complete build
-    // with edges.
+    std::size_t size() const { return all.boards.size(); }
+    // Boards are numbered layer by layer: those one click further from the start come after.
+    std::uint32_t depth(std::uint32_t board) const;
+    // Where each layer begins, and one past the last board.
+    const std::vector<std::size_t>& layers() const { return all.layers; }
+
+    // After a complete build: finds the moves of every board, on threads as the search
+    // shares its boards (0: as many as the machine has). False when cancelled first.
+    bool findmoves(unsigned threads, std::optional<search::threadpool>& keptthreads,
+                   const std::atomic<bool>* cancel,
+                   const std::function<void(const search::progress&)>& onprogress);
+    // The moves of a board, in the order of the cells clicked. Only after findmoves.
     std::span<const edge> edges(std::uint32_t board) const {
         return {moves.data() + firstmove[board], moves.data() + firstmove[board + 1]};
     }
     const std::vector<edge>& alledges() const { return moves; }
+    void forgetmoves();
 
     // unforeseen: the cell that changed, and the code it took there.
-    std::pair<std::int16_t, char> unforeseen() const { return surprise; }
+    std::pair<std::int16_t, char> unforeseen() const {
+        return {all.found.unforeseencell, all.found.unforeseencode};
+    }
 
     // The fewest clicks that win, and the first shortest win found, if a win was found.
     std::optional<int> par() const { return shortest; }
-    const std::vector<std::int16_t>& win() const { return winclicks; }
+    const std::vector<std::int16_t>& win() const { return all.found.clicks; }
+    const std::string& start() const { return lay->start(); }
 
     // The number of a board of the graph, if it is one.
-    std::optional<std::uint32_t> find(const boardclick& clicks, std::string_view board);
+    std::optional<std::uint32_t> find(std::string_view board) const;
 
-    // Boards seen and bytes taken, for the benchmarks.
+    // Bytes taken, for the benchmarks.
     std::size_t bytes() const;
 
 private:
-    std::size_t findslot(std::uint64_t hash, const std::uint64_t* key) const;
-    const std::uint64_t* key(std::uint32_t board) const { return keys.data() + board * w; }
-    void add(std::uint64_t hash, const std::uint64_t* key, std::size_t slot, std::uint32_t depth,
-             std::uint32_t parent, std::int16_t click);
-    void setshares(std::size_t from);
-
-    unsigned w = 1;
-    search::boardtable table{10};
-    std::vector<std::uint64_t> keys; // w a board
-    std::vector<std::uint32_t> depths;
-    std::vector<std::uint32_t> parents;
-    std::vector<std::int16_t> parentclicks;
-    std::vector<std::size_t> firstmove;
-    std::vector<edge> moves;
-    std::vector<std::uint8_t> railpulls; // of the board being clicked, by move
-    std::vector<std::int16_t> pieces;    // the same
-    std::vector<std::pair<std::int16_t, std::uint32_t>> pulled;
-    std::vector<std::uint64_t> child;
-    std::vector<std::uint64_t> lookup;
+    std::optional<search::boardpacking> lay;
+    search::graph all;
     std::optional<int> shortest;
-    std::pair<std::int16_t, char> surprise{-1, 0};
-    std::vector<std::int16_t> winclicks;
+    std::vector<std::size_t> firstmove; // by board, where its moves begin; one more at the end
+    std::vector<edge> moves;
 };
 
 } // namespace quality

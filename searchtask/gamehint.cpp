@@ -7,6 +7,10 @@
 gamehint::gamehint(boardview& board, messenger& messages, QString startover)
     : board(board), messages(messages), startover(std::move(startover)) {
     connect(&task, &searchtask::finished, this, &gamehint::show);
+    connect(&task, &searchtask::ranout, this, [this](long boards) {
+        this->messages.tell(
+            QStringLiteral("No hint: the search ran out of memory after %1 boards.").arg(boards));
+    });
     frame.setSingleShot(true);
     frame.setInterval(framemilliseconds);
     connect(&frame, &QTimer::timeout, this, [this] { this->board.markcell(-1); });

@@ -1,8 +1,8 @@
 #include "search.h"
 
+#include "boardclicker.h"
 #include "boardpacking.h"
-#include "boardtable.h"
-#include "play.h"
+#include "boardstore.h"
 #include "threadpool.h"
 #include "tiles.h"
 
@@ -15,77 +15,7 @@ namespace search {
 
 namespace {
 
-constexpr std::uint32_t noparent = 0xffffffff;
-
-// Every board seen, in the order found, so that a layer of the search is a run of
-// consecutive boards; each with the board it was reached from and the click that did it.
-class boardstore {
-public:
-    explicit boardstore(unsigned words) : w(words), table(12) {}
-
-    std::size_t size() const { return parents.size(); }
-    const std::uint64_t* key(std::size_t board) const { return keys.data() + board * w; }
-    std::uint32_t parent(std::size_t board) const { return parents[board]; }
-    std::int16_t click(std::size_t board) const { return clicks[board]; }
-
-    bool contains(std::uint64_t hash, const std::uint64_t* k) const {
-        return table.taken(find(hash, k));
-    }
-
-    // A lookup waits for memory far more than it computes: these start loading what a
-    // lookup of the hash will read, first its slot, then the board that slot names.
-    void prefetchslot(std::uint64_t hash) const { __builtin_prefetch(table.homeslot(hash)); }
-    void prefetchboard(std::uint64_t hash) const {
-        if (const std::uint64_t slot = *table.homeslot(hash); slot != 0) {
-            __builtin_prefetch(key(boardtable::board(slot)));
-        }
-    }
-
-    // Adds the board unless it was seen before; whether it was added.
-    bool insert(std::uint64_t hash, const std::uint64_t* k, std::uint32_t from,
-                std::int16_t byclick) {
-        std::size_t at = find(hash, k);
-        if (table.taken(at)) {
-            return false;
-        }
-        if (table.crowded(size() + 1)) {
-            table.grow();
-            at = find(hash, k);
-        }
-        table.put(at, hash, size());
-        keys.insert(keys.end(), k, k + w);
-        parents.push_back(from);
-        clicks.push_back(byclick);
-        return true;
-    }
-
-    std::size_t bytes() const {
-        return keys.capacity() * sizeof(std::uint64_t) +
-               parents.capacity() * sizeof(std::uint32_t) +
-               clicks.capacity() * sizeof(std::int16_t) + table.bytes();
-    }
-
-private:
-    std::size_t find(std::uint64_t hash, const std::uint64_t* k) const {
-        return table.find(hash, [&](std::uint32_t board) { return same(k, key(board)); });
-    }
-
-    // Most boards take a word or two: a loop beats a call to memcmp.
-    bool same(const std::uint64_t* a, const std::uint64_t* b) const {
-        for (unsigned i = 0; i < w; ++i) {
-            if (a[i] != b[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    unsigned w;
-    boardtable table;
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint32_t> parents;
-    std::vector<std::int16_t> clicks;
-};
+constexpr std::uint32_t noparent = boardstore::noparent;
 
 struct win {
     std::uint32_t from;
@@ -118,67 +48,102 @@ public:
     std::optional<unforeseenchange> unforeseen; // or the first change the layout has no room for
     std::size_t expanded = 0;
 
-    // collect: whether to keep new boards, or only look for a win.
-    void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect,
-                const std::atomic<bool>* cancel) {
+    // Every move of each board of the run, while the caller asks for moves: the board a move
+    // leads to is known only once the run's new boards are in the store.
+    struct rawmove {
+        std::uint64_t hash; // of the board it leads to
+        boardmove move;     // to: won, or else still to be looked up
+    };
+    std::vector<rawmove> moves;
+    std::vector<std::uint64_t> movekeys;   // words() per move that is no win
+    std::vector<std::uint32_t> movecounts; // by board of the run
+    bool movesleft = false;                // too many moves: none kept
+
+    // collect: whether to keep new boards, or only look for a win. whole: whether to go on
+    // past a win. mostmoves: how many moves to keep at most, none when 0; past them none are
+    // kept, and movesleft is set.
+    void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect, bool whole,
+                std::size_t mostmoves, const std::atomic<bool>* cancel) {
         boards.clear();
         keys.clear();
+        moves.clear();
+        movekeys.clear();
+        movecounts.clear();
         won.reset();
         unforeseen.reset();
         expanded = 0;
-        if (before.empty()) {
+        if (!clicker) {
             // Made on the thread that uses them, with room to spare at the end.
-            before.reserve(512);
-            before = lay.start();
-            board.reserve(512);
-            board = lay.start();
+            clicker.emplace(lay);
             child.resize(lay.words() + 8);
-            changed.reserve(64);
         }
+        movesleft = false;
+        keepmoves = mostmoves;
+        if (mostmoves > 0) {
+            clickrun<true>(seen, from, to, collect, whole, cancel);
+        } else {
+            clickrun<false>(seen, from, to, collect, whole, cancel);
+        }
+    }
+
+private:
+    template <bool withmoves>
+    void clickrun(const boardstore& seen, std::size_t from, std::size_t to, bool collect,
+                  bool whole, const std::atomic<bool>* cancel) {
         const unsigned words = lay.words();
         for (std::size_t b = from; b < to; ++b) {
             if (cancel && cancel->load(std::memory_order_relaxed)) {
                 return;
             }
-            const std::uint64_t* key = seen.key(b);
-            lay.decode(key, before);
-            board = before;
-            const std::uint64_t hash = lay.hash(before);
+            clicker->load(seen.key(b));
+            [[maybe_unused]] const std::size_t movesbefore = moves.size();
             for (const std::int16_t cell : lay.clickable()) {
-                if (!rules::takesclick(board[std::size_t(cell)])) {
-                    continue;
-                }
-                changed.clear();
-                const rules::playresult move = rules::play(board, cell, shot, changed);
-                if (move.what == rules::playresult::kind::won) {
-                    won = win{std::uint32_t(b), cell};
-                    return;
-                }
-                // The level was checked to hold tile codes only, and the rules write
-                // nothing else, so no shot meets a bad code. Each cell changed goes into
-                // the new board and back to its old code at once.
-                std::uint64_t childhash = hash;
-                std::copy(key, key + words, child.begin());
-                bool moved = false;
-                for (const std::int16_t c : changed) {
-                    const std::size_t at = std::size_t(c);
-                    if (board[at] == before[at]) {
-                        continue;
+                using kind = boardclicker::outcome::kind;
+                const boardclicker::outcome move = clicker->click<withmoves>(cell, child.data());
+                if constexpr (withmoves) {
+                    if (move.what == kind::moved || move.what == kind::won) {
+                        const bool wins = move.what == kind::won;
+                        moves.push_back(
+                            {move.hash,
+                             {wins ? boardmove::won : 0, cell, move.piece, move.railpull}});
+                        if (!wins) {
+                            movekeys.insert(movekeys.end(), child.begin(), child.begin() + words);
+                        }
                     }
-                    // The layout should hold every change any click can make. One it has no
-                    // room for would make a wrong board: the search must stop instead.
-                    if (!lay.set(child.data(), c, board[at])) {
-                        unforeseen = unforeseenchange{c, board[at]};
-                        board = before;
+                }
+                if (move.what == kind::moved) {
+                    if (collect) {
+                        boards.push_back({move.hash, std::uint32_t(b), cell});
+                        // A word or two: pushed one by one, the copy stays inline.
+                        for (unsigned i = 0; i < words; ++i) {
+                            keys.push_back(child[i]);
+                        }
+                    }
+                } else if (move.what == kind::won) {
+                    if (!won) {
+                        won = win{std::uint32_t(b), cell};
+                    }
+                    if (!whole) {
                         return;
                     }
-                    childhash ^= lay.zobrist(c, before[at]) ^ lay.zobrist(c, board[at]);
-                    moved = true;
-                    board[at] = before[at];
+                } else if (move.what == kind::unforeseen) {
+                    // The layout should hold every change any click can make. One it has no
+                    // room for would make a wrong board: the search must stop instead.
+                    unforeseen = unforeseenchange{move.cell, move.code};
+                    return;
                 }
-                if (moved && collect) {
-                    boards.push_back({childhash, std::uint32_t(b), cell});
-                    keys.insert(keys.end(), child.begin(), child.begin() + words);
+            }
+            if constexpr (withmoves) {
+                movecounts.push_back(std::uint32_t(moves.size() - movesbefore));
+                if (moves.size() > keepmoves) {
+                    // Too many to keep: the rest of the run is clicked as if none were asked.
+                    movesleft = true;
+                    std::vector<rawmove>().swap(moves);
+                    std::vector<std::uint64_t>().swap(movekeys);
+                    std::vector<std::uint32_t>().swap(movecounts);
+                    ++expanded;
+                    clickrun<false>(seen, b + 1, to, collect, whole, cancel);
+                    return;
                 }
             }
             ++expanded;
@@ -186,7 +151,6 @@ public:
         forgetseen(seen);
     }
 
-private:
     // Drops the boards found that were seen before, keeping the order of the rest. The
     // lookups run a few boards behind the loads they need, so that those overlap.
     void forgetseen(const boardstore& seen) {
@@ -217,11 +181,9 @@ private:
     }
 
     const boardpacking& lay;
-    std::string before; // the board being expanded
-    std::string board;  // the same, clicked, then put back
+    std::size_t keepmoves = 0;
+    std::optional<boardclicker> clicker;
     std::vector<std::uint64_t> child;
-    std::vector<std::int16_t> changed;
-    rules::flight shot;
 };
 
 // Boards expanded between two calls of onprogress, and between two merges into the store.
@@ -242,9 +204,48 @@ result solve(std::string_view level, const options& opts) {
     return solve(boardpacking(level), opts);
 }
 
-result solve(const boardpacking& lay, const options& opts) {
+namespace {
+
+// Tells the caller the moves of each board of a batch in turn, now that every board they
+// lead to is in the store; whether it wants more.
+bool tellmoves(const boardstore& seen, const std::vector<expander>& workers, std::size_t shares,
+               std::size_t from, const options& opts) {
+    std::vector<boardmove> moves;
+    std::uint32_t b = std::uint32_t(from);
+    const unsigned words = seen.words();
+    for (std::size_t k = 0; k < shares; ++k) {
+        const expander& w = workers[k];
+        std::size_t at = 0;
+        std::size_t keyat = 0;
+        for (const std::uint32_t count : w.movecounts) {
+            moves.clear();
+            for (std::uint32_t i = 0; i < count; ++i, ++at) {
+                boardmove m = w.moves[at].move;
+                if (m.to != boardmove::won) {
+                    m.to = seen.number(w.moves[at].hash, w.movekeys.data() + keyat);
+                    keyat += words;
+                }
+                moves.push_back(m);
+            }
+            if (!opts.onmoves(b++, moves)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The breadth-first search itself, into a store of the caller's. whole: go on past the first
+// win until every board within the limit is seen. layers, when given, gets the first board of
+// each layer and one past the last. complete: whether every board within reach was seen.
+result run(const boardpacking& lay, const options& opts, bool whole, boardstore& seen,
+           std::vector<std::size_t>* layers, bool& complete) {
     result res;
-    boardstore seen(lay.words());
+    complete = false;
+    seen = boardstore(lay.words());
+    if (layers) {
+        layers->clear();
+    }
     {
         std::vector<std::uint64_t> start(lay.words());
         lay.encode(lay.start(), start.data());
@@ -254,10 +255,14 @@ result solve(const boardpacking& lay, const options& opts) {
         opts.threads ? opts.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<expander> workers(threads, expander(lay));
     // Started once, the first time a batch is worth sharing: small searches need no threads.
-    std::optional<threadpool> pool;
+    std::optional<threadpool> own;
+    std::optional<threadpool>& pool = opts.keptthreads ? *opts.keptthreads : own;
     const std::size_t limit = std::size_t(std::clamp(opts.maxboards, 1L, mostboards));
 
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
+    bool withmoves = bool(opts.onmoves); // while the caller wants the moves
+    std::size_t movestold = 0;
+    std::optional<win> firstwin; // whole: the first win found, the one a search stops at
     std::size_t layerbegin = 0;
     std::size_t layerend = 1;
     int depth = 0;
@@ -266,24 +271,38 @@ result solve(const boardpacking& lay, const options& opts) {
         res.boards = long(seen.size());
         res.bytes = long(seen.bytes());
         res.depth = depth;
+        if (firstwin && (what == result::kind::solved || what == result::kind::gaveup)) {
+            res.clicks = seen.path(firstwin->from);
+            res.clicks.push_back(firstwin->click);
+            res.what = result::kind::solved;
+            res.depth = int(res.clicks.size());
+        }
+        if (layers && what != result::kind::cancelled && what != result::kind::unforeseen) {
+            layers->push_back(seen.size());
+        }
         return res;
     };
-    while (layerbegin < layerend) {
+    while (layerbegin < layerend && (opts.maxdepth < 0 || depth < opts.maxdepth)) {
+        if (layers) {
+            layers->push_back(layerbegin);
+        }
+        // Children beyond the depth asked for are neither kept nor counted.
+        const bool deepest = opts.maxdepth >= 0 && depth + 1 >= opts.maxdepth;
         for (std::size_t from = layerbegin; from < layerend; from += batch) {
             const std::size_t to = std::min(from + batch, layerend);
-            const std::size_t shares = std::clamp<std::size_t>((to - from) / pershare, 1, threads);
-            const auto share = [&](std::size_t k) {
-                workers[k].expand(seen, from + (to - from) * k / shares,
-                                  from + (to - from) * (k + 1) / shares, !full, opts.cancel);
-            };
-            if (shares == 1) {
-                share(0);
-            } else {
-                if (!pool) {
-                    pool.emplace(threads - 1);
-                }
-                pool->run(shares, share);
-            }
+            const bool collect = !full && !deepest;
+            // Each share keeps its part of the moves still to be told.
+            const std::size_t movesplit =
+                withmoves && collect
+                    ? std::max<std::size_t>(1,
+                                            (opts.mostmoves - std::min(movestold, opts.mostmoves)) /
+                                                sharecount(to - from, pershare, threads))
+                    : 0;
+            const std::size_t shares = runshares(
+                pool, threads, from, to, pershare,
+                [&](std::size_t k, std::size_t begin, std::size_t end) {
+                    workers[k].expand(seen, begin, end, collect, whole, movesplit, opts.cancel);
+                });
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
             }
@@ -296,20 +315,23 @@ result solve(const boardpacking& lay, const options& opts) {
                 if (const auto& unforeseen = workers[k].unforeseen) {
                     res.unforeseencell = unforeseen->cell;
                     res.unforeseencode = unforeseen->code;
+                    firstwin.reset();
                     return finish(result::kind::unforeseen);
                 }
-                if (const auto& won = workers[k].won) {
-                    res.clicks.push_back(won->click);
-                    for (std::uint32_t b = won->from; seen.parent(b) != noparent;
-                         b = seen.parent(b)) {
-                        res.clicks.push_back(seen.click(b));
+                if (const auto& won = workers[k].won; won && !firstwin) {
+                    firstwin = won;
+                    if (!whole) {
+                        return finish(result::kind::solved);
                     }
-                    std::reverse(res.clicks.begin(), res.clicks.end());
-                    res.what = result::kind::solved;
-                    res.boards = long(seen.size());
-                    res.bytes = long(seen.bytes());
-                    res.depth = int(res.clicks.size());
-                    return res;
+                    if (opts.onwin) {
+                        result found;
+                        found.what = result::kind::solved;
+                        found.clicks = seen.path(won->from);
+                        found.clicks.push_back(won->click);
+                        found.depth = int(found.clicks.size());
+                        found.boards = long(seen.size());
+                        opts.onwin(found);
+                    }
                 }
             }
             const unsigned words = lay.words();
@@ -329,6 +351,15 @@ result solve(const boardpacking& lay, const options& opts) {
                     }
                 }
             }
+            for (std::size_t k = 0; k < shares; ++k) {
+                withmoves = withmoves && !workers[k].movesleft;
+                movestold += workers[k].moves.size();
+            }
+            if (withmoves && !full && collect && movestold <= opts.mostmoves) {
+                withmoves = tellmoves(seen, workers, shares, from, opts);
+            } else {
+                withmoves = false;
+            }
             if (opts.onprogress) {
                 opts.onprogress({long(seen.size()), depth});
             }
@@ -341,7 +372,20 @@ result solve(const boardpacking& lay, const options& opts) {
         ++depth;
     }
     --depth; // the last layer expanded was the one before the empty one
-    return finish(result::kind::unsolvable);
+    complete = true;
+    return finish(firstwin ? result::kind::solved : result::kind::unsolvable);
+}
+
+} // namespace
+
+result solve(const boardpacking& lay, const options& opts) {
+    boardstore seen;
+    bool complete = false;
+    return run(lay, opts, false, seen, nullptr, complete);
+}
+
+void explore(const boardpacking& lay, const options& opts, graph& into) {
+    into.found = run(lay, opts, true, into.boards, &into.layers, into.complete);
 }
 
 } // namespace search

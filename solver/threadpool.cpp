@@ -97,4 +97,27 @@ void threadpool::run(std::size_t n, const std::function<void(std::size_t)>& shar
     }
 }
 
+std::size_t sharecount(std::size_t boards, std::size_t pershare, unsigned threads) {
+    return std::clamp<std::size_t>(boards / pershare, 1, threads);
+}
+
+std::size_t runshares(std::optional<threadpool>& pool, unsigned threads, std::size_t from,
+                      std::size_t to, std::size_t pershare,
+                      const std::function<void(std::size_t, std::size_t, std::size_t)>& share) {
+    const std::size_t shares = sharecount(to - from, pershare, threads);
+    const auto one = [&](std::size_t k) {
+        share(k, from + (to - from) * k / shares, from + (to - from) * (k + 1) / shares);
+    };
+    if (shares == 1) {
+        one(0);
+    } else {
+        if (!pool || pool->size() != threads) {
+            pool.reset();
+            pool.emplace(threads - 1);
+        }
+        pool->run(shares, one);
+    }
+    return shares;
+}
+
 } // namespace search

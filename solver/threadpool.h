@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -51,5 +52,13 @@ private:
     std::vector<std::exception_ptr> failures; // by share
     std::vector<std::thread> threads;
 };
+
+// The boards [from, to) of a batch in shares of at least pershare each, at most threads of
+// them; share(k, begin, end) runs on each, the first on the calling thread, the others on the
+// pool, which is started the first time a batch is worth sharing. Gives the number of shares.
+std::size_t sharecount(std::size_t boards, std::size_t pershare, unsigned threads);
+std::size_t runshares(std::optional<threadpool>& pool, unsigned threads, std::size_t from,
+                      std::size_t to, std::size_t pershare,
+                      const std::function<void(std::size_t, std::size_t, std::size_t)>& share);
 
 } // namespace search

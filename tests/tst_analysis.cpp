@@ -244,6 +244,8 @@ QString differences(const quality::figures& a, const quality::figures& b) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(quality::analysisphase)
+
 class tst_analysis : public QObject {
     Q_OBJECT
 
@@ -467,6 +469,50 @@ private slots:
         // Set already: nothing is analysed, dead wood included.
         opts.onprogress = nullptr;
         QCOMPARE(quality::analyse(fixture::coinflip, opts).what, kind::cancelled);
+    }
+
+    // Every phase looks at the cancel flag: set as a phase begins, the analysis stops there,
+    // gives no figure, and begins no later phase.
+    void stopsinthephasewhereitiscancelled_data() {
+        QTest::addColumn<quality::analysisphase>("phase");
+        using p = quality::analysisphase;
+        QTest::newRow("finding the boards") << p::boards;
+        QTest::newRow("finding the moves") << p::moves;
+        QTest::newRow("finding the dead boards") << p::deadboards;
+        QTest::newRow("counting the wins") << p::wins;
+        QTest::newRow("a random player's chances") << p::randomwins;
+        QTest::newRow("the room walled") << p::walled;
+        QTest::newRow("dead wood") << p::deadwood;
+    }
+    void stopsinthephasewhereitiscancelled() {
+        QFETCH(quality::analysisphase, phase);
+        const std::string level =
+            levelfile::readlevel(ZARPO_SOURCE_DIR "/levels/LEVEL10.dat").level;
+        std::atomic<bool> cancel = false;
+        std::vector<quality::analysisphase> entered;
+        quality::options opts;
+        opts.cancel = &cancel;
+        opts.onphase = [&](quality::analysisphase now) {
+            entered.push_back(now);
+            cancel = cancel || now == phase;
+        };
+        quality::analyser analysis;
+        const quality::figures f = analysis.analyse(level, opts);
+        QCOMPARE(f.what, kind::cancelled);
+        QVERIFY(!f.par);
+        QVERIFY(!f.deadwood);
+        QCOMPARE(entered.back(), phase);
+        QCOMPARE(entered.size(), std::size_t(phase) + 1);
+        QVERIFY(!analysis.follow({}));
+        // Uncancelled, the same analyser gives every figure, the win found before the rest.
+        opts.onphase = nullptr;
+        cancel = false;
+        std::optional<search::result> early;
+        opts.onwin = [&](const search::result& won) { early = won; };
+        const quality::figures whole = analysis.analyse(level, opts);
+        QVERIFY(whole.deadwood);
+        QVERIFY(early);
+        QCOMPARE(early->clicks, whole.win);
     }
 
     // The re-solve of dead wood and of the tiles a tutorial teaches: the fewest clicks that

@@ -207,6 +207,35 @@ private slots:
         QCOMPARE(e.window->datafile[0], 'o');
     }
 
+    // Ten cannons in two rows before an exit: two million boards, every one winnable in a few
+    // clicks. The answer shows while the figures are still being worked out, and the progress
+    // says which of them; Cancel stops the analysis there too.
+    void theanswershowsbeforethefiguresandcancelstopsthem() {
+        std::string level(tiles::cellcount, '0');
+        for (int k = 0; k < 10; ++k) {
+            level[std::size_t(tiles::cellat(k % 2 == 0 ? 3 : 6, 2 + 3 * (k / 2)))] = '2';
+        }
+        level[std::size_t(tiles::cellat(3, tiles::columns - 1))] = '6';
+        editwindow e;
+        e.window->datafile = level;
+        e.key(Qt::Key_F5);
+        levelcheck& check = e.window->checker();
+        QTRY_VERIFY(check.progressdialog() && check.progressdialog()->isVisible());
+        QProgressDialog& progress = *check.progressdialog();
+        QTRY_VERIFY2(progress.labelText().startsWith(QStringLiteral("Solvable in 3 clicks: ")),
+                     qPrintable(progress.labelText()));
+        QVERIFY(check.running());
+        // Past the boards: the moves of each, or a figure after them.
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.labelText().contains(QStringLiteral("boards seen")),
+                                 60'000);
+        QVERIFY(check.running());
+        progress.findChild<QPushButton*>()->click();
+        QVERIFY(!check.running());
+        QVERIFY(e.window->isEnabled());
+        QCoreApplication::processEvents();
+        QVERIFY(e.messages.shown.isEmpty());
+    }
+
     // Ending the editor while a Check runs stops the Check first: its thread must not outlive
     // what the end of the program tears down.
     void endingtheeditorstopsacheckthatruns_data() {

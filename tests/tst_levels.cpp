@@ -83,16 +83,11 @@ struct knownfailure {
 };
 const std::vector<knownfailure>& knownfailures() {
     static const std::vector<knownfailure> known{
-        {"turnshare", {32, 41, 46, 47, 48, 49, 50, 51, 54, 58}},
-        {"turnrun", {32, 41, 45, 46, 47, 48, 49, 50, 51, 53, 54, 58, 60}},
-        {"opening", {30, 32, 46, 49, 51, 54}},
-        {"emptyrect", {1, 2, 3, 4, 5, 7, 9, 33, 40, 54, 55, 56, 59, 60}},
-        {"density", {33, 40, 48, 55, 56, 59, 60}},
+        {"turnshare", {58}},
+        {"turnrun", {58, 60}},
+        {"emptyrect", {55, 56, 59, 60}},
+        {"density", {55, 56, 59, 60}},
         {"walledboards", {55, 59}},
-        {"near-copy", {35}},
-        // A wall no shot meets, and the mirror a pushed partner joins without a shot
-        // entering it.
-        {"teaches", {1, 10}},
     };
     return known;
 }

@@ -3,6 +3,7 @@
 // memory or of threads, under a real limit of the address space, throws to its caller and
 // stops, with no abort and no thread left hanging; a pool that makes do with the threads that
 // started.
+#include "addressspace.h"
 #include "boards.h"
 #include "search.h"
 #include "threadpool.h"
@@ -23,14 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Bytes of address space the process takes now.
-long long addressspace() {
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    statm >> pages;
-    return pages * sysconf(_SC_PAGESIZE);
-}
 
 constexpr int outofmemory = 10;
 constexpr int outofthreads = 11;
@@ -112,9 +105,7 @@ private slots:
         QVERIFY(child >= 0);
         if (child == 0) {
             alarm(120);
-            const rlim_t limit = rlim_t(addressspace() + room);
-            const rlimit held{limit, limit};
-            if (setrlimit(RLIMIT_AS, &held) != 0) {
+            if (!holdaddressspace(room)) {
                 _exit(1);
             }
             search::options opts;

@@ -306,12 +306,23 @@ private slots:
         QCOMPARE(open.walled->boards, open.boards);
     }
 
-    // Level 35 lays the exit, the box and two cannons where level 13 has them, one row lower
-    // (each room is centred on its board): four of the six pieces of level 13, the smaller.
-    // Moved elsewhere on the board, its fixed cannons turned, it is the same near-copy.
+    // Level 13 again with a second box, as level 35 once was: the exit, the box and two
+    // cannons where level 13 has them, one row lower (each room is centred on its board), four
+    // of the six pieces of level 13, the smaller. Moved elsewhere on the board, its fixed
+    // cannons turned, it is the same near-copy.
     void nearcopiesunderthebestshift() {
-        const std::string thirteen = shipped("LEVEL13.dat"), thirtyfive = shipped("LEVEL35.dat");
-        const quality::overlay rowlower = quality::bestshift(thirtyfive, thirteen);
+        const std::string thirteen = shipped("LEVEL13.dat");
+        const std::string twoboxes = std::string(6 * 20, '0') +
+                                     "00000001111110000000"
+                                     "00000001100010000000"
+                                     "000000011o1010000000"
+                                     "0000000600o510000000"
+                                     "000000010g3110000000"
+                                     "00000001050010000000"
+                                     "00000001055010000000"
+                                     "00000001111110000000" +
+                                     std::string(6 * 20, '0');
+        const quality::overlay rowlower = quality::bestshift(twoboxes, thirteen);
         QCOMPARE(rowlower.shared, 4);
         QCOMPARE(rowlower.smaller, 6);
         QCOMPARE(rowlower.rows, -1);
@@ -329,7 +340,7 @@ private slots:
                     k == std::string::npos ? code : turn[(k + 1) % 4];
             }
         }
-        const quality::overlay shifted = quality::bestshift(thirtyfive, moved);
+        const quality::overlay shifted = quality::bestshift(twoboxes, moved);
         QCOMPARE(shifted.shared, 4);
         QCOMPARE(shifted.rows, -4);
         QCOMPARE(shifted.columns, 2);
