@@ -135,8 +135,8 @@ int main() {
         const std::vector<double> ms = timedruns(3, [&] { generate(run, nullptr); });
         std::printf("a run of %ld candidates on %u thread%s: %.0f candidates per second (median "
                     "of 3)\n",
-                    run.candidates, threads, threads == 1 ? "" : "s",
-                    double(run.candidates) / (median(ms) / 1000));
+                    *run.candidates, threads, threads == 1 ? "" : "s",
+                    double(*run.candidates) / (median(ms) / 1000));
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -29,18 +30,19 @@ constexpr const char* usage =
     "                [--seed N] [--out DIR] [--threads T] [--max-boards B]\n"
     "       zarpogen --help | --version\n"
     "\n"
-    "Makes candidate levels in rooms with an outer wall and an exit, keeps the best of each\n"
-    "theme, par and room size, cuts every piece they do without, and writes those that pass\n"
-    "the puzzle gates as level files, with a line of figures for each on stdout.\n"
+    "Makes candidate levels in rooms with an outer wall and an exit until its time is up,\n"
+    "keeps the best of each theme, par and room size, cuts every piece they do without, and\n"
+    "writes those that pass the puzzle gates as level files, with a line of figures for each\n"
+    "on stdout; a run that writes none says which gates stopped its best candidates.\n"
     "\n"
     "  --theme CODES   tile codes every level holds beside fixed cannons, e.g. sc for slime\n"
     "                  with a mirror; i and j stand for their rail cannons, 7 opens the exit\n"
     "                  (default: any, each new room draws its own)\n"
     "  --par MIN-MAX   the fewest clicks that win, within MIN to MAX (default 6-16)\n"
-    "  --candidates N  how many candidates to make and judge (default 200)\n"
-    "  --seconds S     stop after S seconds all the same (default 60; inf for no limit)\n"
-    "  --seed N        the same seed and N give the same levels on any number of threads\n"
-    "                  (default 1)\n"
+    "  --candidates N  stop after N candidates, though time is left (default: no cap)\n"
+    "  --seconds S     the time the run makes candidates for (default 60; inf for no limit)\n"
+    "  --seed N        the same seed and --candidates N give the same levels on any number\n"
+    "                  of threads (default 1)\n"
     "  --out DIR       the folder for the level files (default: the current folder)\n"
     "  --threads T     threads to use (default: one per processor it may run on)\n"
     "  --max-boards B  a candidate that reaches more boards is not judged (default 50000)\n"
@@ -148,6 +150,42 @@ std::optional<request> parse(const std::vector<std::string>& args, unsigned thre
     return line;
 }
 
+// Candidates made so far, "40", or "40 of 384" against a cap.
+std::string counted(long evaluated, const std::optional<long>& cap) {
+    return std::to_string(evaluated) + (cap ? " of " + std::to_string(*cap) : std::string());
+}
+
+// Gates by how many levels failed them, most first, "turnshare 4, density 1".
+std::string mostfailed(const std::map<std::string, long>& failed) {
+    std::vector<std::pair<long, std::string>> most;
+    for (const auto& [gate, n] : failed) {
+        most.emplace_back(-n, gate);
+    }
+    std::sort(most.begin(), most.end());
+    std::string text;
+    for (const auto& [n, gate] : most) {
+        text += (text.empty() ? "" : ", ") + gate + " " + std::to_string(-n);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// Why a run wrote nothing, in one line: the gates its best candidates, one in each bin, failed.
+std::string whynone(const archive& found) {
+    if (found.bins().empty()) {
+        return "zarpogen: nothing written: no candidate came as far as the gates\n";
+    }
+    std::map<std::string, long> failed;
+    for (const auto& [key, e] : found.bins()) {
+        for (const std::string& gate : e.figures.gates.failed) {
+            ++failed[gate];
+        }
+    }
+    const std::size_t n = found.bins().size();
+    return "zarpogen: nothing written: the best candidate" + std::string(n == 1 ? "" : "s") +
+           " of " + std::to_string(n) + (n == 1 ? " bin" : " bins") + " failed the gates " +
+           mostfailed(failed) + "\n";
+}
+
 // Shows how far the run has gone on one line it keeps rewriting.
 class progressline {
 public:
@@ -157,8 +195,8 @@ public:
         if (line.due()) {
             char text[160];
             std::snprintf(text, sizeof text,
-                          "candidates %ld of %ld, %d bins filled, %d pass the gates, %.1f s",
-                          p.evaluated, p.candidates, p.bins, p.gated, p.seconds);
+                          "candidates %s, %d bins filled, %d pass the gates, %.1f s",
+                          counted(p.evaluated, p.candidates).c_str(), p.bins, p.gated, p.seconds);
             line.show(text);
         }
     }
@@ -250,11 +288,14 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     case runresult::end::finished:
         break;
     case runresult::end::timeup:
-        err << "zarpogen: the " << s.seconds << " s ran out after " << run.evaluated << " of "
-            << s.candidates << " candidates\n";
+        // Without a cap, the time is the run's measure of work, and its end says nothing.
+        if (s.candidates) {
+            err << "zarpogen: the " << s.seconds << " s ran out after "
+                << counted(run.evaluated, s.candidates) << " candidates\n";
+        }
         break;
     case runresult::end::interrupted:
-        err << "zarpogen: interrupted after " << run.evaluated << " of " << s.candidates
+        err << "zarpogen: interrupted after " << counted(run.evaluated, s.candidates)
             << " candidates; what was found is written\n";
         break;
     }
@@ -267,16 +308,11 @@ int gencommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (run.counts.judged > 0) {
         err << "zarpogen: of those judged, " << run.counts.gated
             << " passed the gates, of which only the best of each theme, par and room size is "
-               "written (no near-copy of a better one); gates failed:";
-        std::vector<std::pair<long, std::string>> most;
-        for (const auto& [gate, n] : run.counts.failed) {
-            most.emplace_back(-n, gate);
-        }
-        std::sort(most.begin(), most.end());
-        for (std::size_t k = 0; k < most.size(); ++k) {
-            err << (k ? ", " : " ") << most[k].second << " " << -most[k].first;
-        }
-        err << "\n";
+               "written (no near-copy of a better one); gates failed: "
+            << mostfailed(run.counts.failed) << "\n";
+    }
+    if (written == 0 && status == nonestatus) {
+        err << whynone(run.found);
     }
     return status;
 }

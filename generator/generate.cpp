@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 namespace generator {
@@ -124,6 +125,7 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
     lim.maxboards = s.maxboards;
     lim.cancel = &halt;
     const unsigned threads = std::max(1u, s.threads);
+    const long cap = s.candidates.value_or(std::numeric_limits<long>::max());
 
     const auto report = [&](long inbatch) {
         if (onprogress) {
@@ -147,8 +149,8 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
     // The judges, started once for the whole run. Fewer than asked give the same levels, only
     // later; with none at all, the calling thread judges each batch itself.
     search::threadpool pool(threads, search::threadpool::shortfall::makedo);
-    for (long first = 0; first < s.candidates && !halt.load(); first += batchsize) {
-        const long count = std::min(batchsize, s.candidates - first);
+    for (long first = 0; first < cap && !halt.load(); first += batchsize) {
+        const long count = std::min(batchsize, cap - first);
         const std::vector<const elite*> parents = run.found.elites();
         std::vector<slot> slots(static_cast<std::size_t>(count));
         std::atomic<long> next = 0;
@@ -207,7 +209,7 @@ runresult generate(const settings& s, const std::atomic<bool>* interrupt,
             ++run.evaluated;
         }
         report(0);
-        if (!halt.load() && first + count < s.candidates && stopping()) {
+        if (!halt.load() && first + count < cap && stopping()) {
             halt = true;
         }
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace generator {
@@ -20,8 +21,9 @@ struct settings {
     theme about; // any theme by default
     int parmin = 6;
     int parmax = 16;
-    long candidates = 200; // the work: how many candidates are made and judged
-    double seconds = 60;   // a cap on the time, checked as candidates finish
+    // A cap on the candidates made and judged; with none, the run ends when its time is up.
+    std::optional<long> candidates;
+    double seconds = 60; // the time, checked as candidates finish
     std::uint64_t seed = 1;
     unsigned threads = 1;
     long maxboards = limits{}.maxboards;
@@ -45,7 +47,7 @@ struct tally {
 
 struct progress {
     long evaluated = 0;
-    long candidates = 0;
+    std::optional<long> candidates; // the cap, when there is one
     int bins = 0;
     int gated = 0;
     double seconds = 0;

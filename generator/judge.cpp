@@ -1,5 +1,7 @@
 #include "judge.h"
 
+#include "wingates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,10 +9,15 @@ namespace generator {
 
 namespace {
 
+using quality::mostemptyrect, quality::mostturnrun, quality::mostturnshare;
+
+// A room this full of pieces earns nothing more for its density.
+constexpr double fulldensity = 0.3;
+
 // Rewards: runs, traps, a dead share within 30-90%, a low chance that random clicks win,
-// and tile actions the win uses together. Penalties: pieces, a grind, a combination lock
-// and a broken outer wall, and each puzzle gate failed. A graph not seen whole gives no
-// figures of its own.
+// tile actions the win uses together, and a room full of pieces. Penalties: pieces, a grind,
+// a combination lock, a broken outer wall, a win of turn-only clicks, empty floor, and each
+// puzzle gate failed. A graph not seen whole gives no figures of its own.
 double scoreof(const judgement& j) {
     const quality::figures& f = j.f;
     double s = 0;
@@ -29,6 +36,15 @@ double scoreof(const judgement& j) {
     if (j.play.wallbroken) {
         s -= 10.0;
     }
+    // A win of turn-only clicks is a chain of cannons turning cannons, and floor no piece
+    // stands on a room too large for its idea. Each grows from a step short of the gate's
+    // threshold, so that the search leaves room below it and a level past it has a way back.
+    if (f.onwin) {
+        s -= 20.0 * std::max(0.0, f.onwin->turnshare - (mostturnshare - 0.1));
+        s -= 2.0 * std::max(0, f.onwin->turnrun - (mostturnrun - 1));
+    }
+    s += 10.0 * std::min(f.room.density, fulldensity);
+    s -= 0.2 * std::max(0, f.room.emptyrect - mostemptyrect);
     // Every gate failed is a step further from a level that can be written.
     s -= 2.0 * double(j.gates.failed.size());
     return s;

@@ -49,7 +49,6 @@ std::vector<std::string> failedgates(std::string_view level, const quality::figu
     const quality::gatelevel one{row, level, &q};
     quality::gateoptions opts;
     opts.set = false;
-    opts.roomandwin = false; // not yet weighed by the judge
     std::vector<std::string> failed;
     for (const quality::failure& f : quality::gates({&one, 1}, analyser(), opts)) {
         failed.push_back(f.gate);
@@ -95,9 +94,10 @@ quality::figures analyse(std::string_view level, const limits& lim, gatecheck& g
     if (!gates.failed.empty()) {
         return f;
     }
-    // Dead wood re-solves the level twice for every piece: only for a level that passes the
-    // rest of the gates.
+    // Dead wood re-solves the level twice for every piece, and the walled level is a second
+    // graph: only for a level that passes the rest of the gates.
     opts.deadwood = true;
+    opts.walled = true;
     quality::figures withdeadwood = analyser().analyse(level, opts);
     if (cancelled(lim) || withdeadwood.what == search::result::kind::cancelled) {
         f.what = search::result::kind::cancelled;
@@ -123,7 +123,7 @@ std::vector<std::size_t> nonearcopies(const std::vector<std::string_view>& level
     std::vector<std::size_t> places;
     quality::gateoptions gateopts;
     gateopts.set = false;
-    gateopts.roomandwin = false;
+    gateopts.roomandwin = false; // only the near-copy rule is asked for
     gateopts.maxboards = lim.maxboards;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         figured.push_back(analyser().analyse(levels[i], opts));

@@ -26,9 +26,9 @@ bool cancelled(const limits& lim);
 // can be trusted.
 quality::probe fewestclicks(std::string_view level, int bound, const limits& lim);
 
-// The gates of a puzzle a level fails, each in a word or two. Without dead wood, the gates
-// that need it are left out; once every other gate passes, dead wood is looked for and the
-// gates are held again.
+// The gates of a puzzle a level fails, each in a word or two, those of its room and of what
+// its win does among them. Without dead wood and the walled level, the gates that need them
+// are left out; once every other gate passes, both are measured and the gates are held again.
 struct gatecheck {
     std::vector<std::string> failed;
     bool passed = false; // the dead wood was looked for, and every gate passes

@@ -60,6 +60,34 @@ int insideneighbours(const std::bitset<tiles::cellcount>& inside, int cell, bool
     return n;
 }
 
+// The room moved so that its wall's margins differ by at most a cell, left against right and
+// top against bottom: every level sits in the middle of its board.
+std::bitset<tiles::cellcount> centred(const std::bitset<tiles::cellcount>& inside) {
+    int top = side, bottom = -1, left = side, right = -1;
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
+        if (inside[std::size_t(cell)]) {
+            top = std::min(top, cell / side);
+            bottom = std::max(bottom, cell / side);
+            left = std::min(left, cell % side);
+            right = std::max(right, cell % side);
+        }
+    }
+    if (bottom < 0) {
+        return inside;
+    }
+    // The wall's margins are one less than the room's on each side: their difference is the
+    // same.
+    const int down = ((side - 1 - bottom) - top) / 2;
+    const int across = ((side - 1 - right) - left) / 2;
+    std::bitset<tiles::cellcount> moved;
+    for (int cell = 0; cell < tiles::cellcount; ++cell) {
+        if (inside[std::size_t(cell)]) {
+            moved[std::size_t((cell / side + down) * side + cell % side + across)] = true;
+        }
+    }
+    return moved;
+}
+
 } // namespace
 
 std::vector<std::int16_t> room::wall() const {
@@ -108,6 +136,7 @@ room makeroom(rng& r) {
             }
         }
     }
+    shape.inside = centred(shape.inside);
     shape.exit = r.pick(shape.exitspots());
     return shape;
 }

@@ -31,7 +31,7 @@ struct room {
     std::string drawn(char exitcode) const;
 };
 
-// A room of a random shape and size, anywhere on the board, its exit at a random spot.
+// A room of a random shape and size in the middle of the board, its exit at a random spot.
 room makeroom(rng& r);
 
 // How large a room is, for the archive: small, medium or large.

@@ -10,11 +10,6 @@ namespace {
 
 using levelkind = levelset::levelkind;
 
-constexpr double mostturnshare = 0.6;
-constexpr int mostturnrun = 4;
-constexpr double leastdensity = 0.10;
-constexpr int mostemptyrect = 30;
-constexpr long leastwalledboards = 5'000;
 constexpr std::size_t mostalike = 2;
 
 std::string number(double value) {

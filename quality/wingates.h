@@ -18,6 +18,13 @@ struct verdict {
     std::string why;
 };
 
+// The thresholds of the gates below.
+inline constexpr double mostturnshare = 0.6;
+inline constexpr int mostturnrun = 4;
+inline constexpr double leastdensity = 0.10;
+inline constexpr int mostemptyrect = 30;
+inline constexpr long leastwalledboards = 5'000;
+
 // Every level: emptyrect at most 30, centred, and the par of the walled level unchanged.
 // Puzzles and showpieces: turnshare at most 0.6, turnrun at most 4, density at least 0.10.
 // Showpieces: walledboards at least 5,000.

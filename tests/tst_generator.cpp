@@ -143,6 +143,9 @@ QString broken(const candidate& x) {
                    ", which is not in the palette " + QString::fromStdString(x.about.palette());
         }
     }
+    if (!quality::roomof(x.board).centred) {
+        return "the room is not in the middle of the board";
+    }
     if (!x.about.metby(x.board)) {
         return "the theme " + QString::fromStdString(x.about.name()) + " is not met";
     }
@@ -179,7 +182,6 @@ QStringList failedgates(const std::string& level) {
     const quality::gatelevel one{row, level, &f};
     quality::gateoptions only;
     only.set = false;
-    only.roomandwin = false;
     quality::analyser analysis;
     QStringList failed;
     for (const quality::failure& why : quality::gates({&one, 1}, analysis, only)) {
@@ -598,6 +600,38 @@ private slots:
         QVERIFY2(QString::fromStdString(err.str()).contains(
                      "of which only the best of each theme, par and room size is written"),
                  err.str().c_str());
+    }
+
+    // With no cap, a run makes candidates until its time is up, and says no more of the time
+    // than how long it took; a run that writes nothing says which gates stopped the best of
+    // each bin.
+    void arunendswithitstimeandsayswhyitwrotenothing() {
+        scratch folder;
+        std::ostringstream out, err;
+        const int status = gencommand({"--seconds", "0.5", "--out", folder.path(".").toStdString()},
+                                      out, err, false, 2, nullptr);
+        QVERIFY2(status <= 1, err.str().c_str());
+        const QString said = QString::fromStdString(err.str());
+        QVERIFY2(!said.contains("ran out") && said.contains(" candidates in "), qPrintable(said));
+        QVERIFY2(said.split(' ').size() > 1 && said.section(' ', 1, 1).toLong() > 0,
+                 qPrintable(said));
+
+        // Runs that write nothing, as the generator stands: one whose best candidates fail
+        // gates, and one where no candidate wins in 16 clicks, none coming as far as the gates.
+        const std::vector<std::pair<std::vector<std::string>, QString>> runs{
+            {{"--seed", "1", "--candidates", "256"},
+             "zarpogen: nothing written: the best candidates of 11 bins failed the gates dead "
+             "11, "},
+            {{"--par", "16-16", "--seed", "1", "--candidates", "256"},
+             "zarpogen: nothing written: no candidate came as far as the gates"}};
+        for (auto [args, expected] : runs) {
+            std::ostringstream none, noneerr;
+            args.insert(args.end(), {"--out", folder.path(".").toStdString()});
+            QCOMPARE(gencommand(args, none, noneerr, false, 2, nullptr), 1);
+            QVERIFY(none.str().empty());
+            const QString last = QString::fromStdString(noneerr.str()).trimmed().section('\n', -1);
+            QVERIFY2(last.startsWith(expected), qPrintable(last));
+        }
     }
 
     // The first of a few seeds whose run writes levels (5 does as the generator stands): on
