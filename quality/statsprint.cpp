@@ -19,13 +19,6 @@ std::string percent(double share) {
     return text.str();
 }
 
-// The shortest form that reads back as the same double.
-std::string exact(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
 std::string cells(const std::vector<std::int16_t>& list, const char* separator) {
     std::string text;
     for (const std::int16_t cell : list) {
@@ -35,6 +28,12 @@ std::string cells(const std::vector<std::int16_t>& list, const char* separator) 
 }
 
 } // namespace
+
+std::string jsonnumber(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
 
 std::string jsonstring(std::string_view text) {
     std::string out = "\"";
@@ -113,9 +112,10 @@ void printjson(std::ostream& out, std::string_view file, const figures& f) {
     out << ",\"boards\":" << f.boards;
     out << ",\"complete\":" << (f.complete ? "true" : "false");
     if (f.complete) {
-        out << ",\"dead\":" << exact(f.dead) << ",\"wins\":" << f.wins
+        out << ",\"dead\":" << jsonnumber(f.dead) << ",\"wins\":" << f.wins
             << ",\"families\":" << f.families << ",\"traps\":" << f.traps
-            << ",\"random3\":" << exact(f.random3) << ",\"random10\":" << exact(f.random10)
+            << ",\"random3\":" << jsonnumber(f.random3)
+            << ",\"random10\":" << jsonnumber(f.random10)
             << ",\"deadwood\":" << (f.deadwood ? "[" + cells(*f.deadwood, ",") + "]" : "null")
             << ",\"runs\":" << f.runs;
     } else {

@@ -19,6 +19,9 @@ void printblock(std::ostream& out, std::string_view file, const figures& f);
 // was not seen, and deadwood when it was not asked for.
 void printjson(std::ostream& out, std::string_view file, const figures& f);
 
+// A JSON number: the shortest form that reads back as the same double.
+std::string jsonnumber(double value);
+
 // A JSON string, quotes included: '"', '\' and control characters escaped, and each byte that
 // is not part of a well-formed UTF-8 character written as U+FFFD.
 std::string jsonstring(std::string_view text);

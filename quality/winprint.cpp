@@ -1,6 +1,7 @@
 #include "winprint.h"
 
-#include <charconv>
+#include "statsprint.h"
+
 #include <ostream>
 #include <sstream>
 
@@ -13,12 +14,6 @@ std::string decimal(double value) {
     text.precision(4);
     text << value;
     return text.str();
-}
-
-std::string exact(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
 }
 
 // The walled level's figures when every board of it was seen.
@@ -65,13 +60,13 @@ void printwinfigures(std::ostream& out, const figures& f) {
 std::string winfiguresjson(const figures& f) {
     std::string out;
     if (f.onwin) {
-        out += ",\"turnshare\":" + exact(f.onwin->turnshare) +
+        out += ",\"turnshare\":" + jsonnumber(f.onwin->turnshare) +
                ",\"turnrun\":" + std::to_string(f.onwin->turnrun) + ",\"opening\":\"" +
                f.onwin->opening + "\"";
     } else {
         out += ",\"turnshare\":null,\"turnrun\":null,\"opening\":null";
     }
-    out += ",\"density\":" + exact(f.room.density) +
+    out += ",\"density\":" + jsonnumber(f.room.density) +
            ",\"emptyrect\":" + std::to_string(f.room.emptyrect) +
            ",\"centred\":" + (f.room.centred ? "true" : "false");
     const walledfigures* w = walledcounted(f);
