@@ -1,6 +1,7 @@
 #include "gates.h"
 
 #include "avoid.h"
+#include "interior.h"
 #include "nearcopy.h"
 #include "rulebook.h"
 #include "tiles.h"
@@ -60,23 +61,6 @@ std::vector<double> ranks(std::span<const double> values) {
         i = j;
     }
     return rank;
-}
-
-// The box of rows and columns that holds every cell that is not floor.
-std::optional<std::tuple<int, int, int, int>> boundingbox(std::string_view level) {
-    int top = tiles::rows, left = tiles::columns, bottom = -1, right = -1;
-    for (int p = 0; p < tiles::cellcount; ++p) {
-        if (level[std::size_t(p)] != c::floor) {
-            top = std::min(top, p / tiles::columns);
-            bottom = std::max(bottom, p / tiles::columns);
-            left = std::min(left, p % tiles::columns);
-            right = std::max(right, p % tiles::columns);
-        }
-    }
-    if (bottom < 0) {
-        return std::nullopt;
-    }
-    return std::tuple{top, left, bottom, right};
 }
 
 class checker {
@@ -384,8 +368,8 @@ private:
         std::map<std::tuple<int, int, int, int>, std::size_t> count;
         for (const gatelevel& l : levels) {
             if (l.level.size() >= std::size_t(tiles::cellcount)) {
-                if (const auto box = boundingbox(l.level)) {
-                    ++count[*box];
+                if (const rectangle box = boundingbox(l.level); box.bottom >= 0) {
+                    ++count[{box.top, box.left, box.bottom, box.right}];
                 }
             }
         }

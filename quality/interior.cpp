@@ -98,19 +98,24 @@ roomfigures roomof(std::string_view level) {
     out.density = out.interior == 0 ? 0 : double(out.pieces) / double(out.interior);
     const rectangle empty = largestrectangle(inside & floor);
     out.emptyrect = empty.bottom < 0 ? 0 : empty.cells();
-    int top = tiles::rows, left = tiles::columns, bottom = -1, right = -1;
+    const rectangle box = boundingbox(level);
+    const auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
+    out.centred = box.bottom >= 0 && near(box.left, tiles::columns - 1 - box.right) &&
+                  near(box.top, tiles::rows - 1 - box.bottom);
+    return out;
+}
+
+rectangle boundingbox(std::string_view level) {
+    rectangle box{tiles::rows, tiles::columns, -1, -1};
     for (int p = 0; p < tiles::cellcount; ++p) {
-        if (!floor[std::size_t(p)]) {
-            top = std::min(top, tiles::rowof(p));
-            bottom = std::max(bottom, tiles::rowof(p));
-            left = std::min(left, tiles::columnof(p));
-            right = std::max(right, tiles::columnof(p));
+        if (level[std::size_t(p)] != c::floor) {
+            box.top = std::min(box.top, tiles::rowof(p));
+            box.bottom = std::max(box.bottom, tiles::rowof(p));
+            box.left = std::min(box.left, tiles::columnof(p));
+            box.right = std::max(box.right, tiles::columnof(p));
         }
     }
-    const auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
-    out.centred = bottom >= 0 && near(left, tiles::columns - 1 - right) &&
-                  near(top, tiles::rows - 1 - bottom);
-    return out;
+    return box.bottom < 0 ? rectangle{} : box;
 }
 
 walling walledoff(std::string_view level, const cellset& used) {

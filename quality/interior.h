@@ -31,6 +31,10 @@ struct rectangle {
     int cells() const { return (bottom - top + 1) * (right - left + 1); }
 };
 
+// The rows and columns that hold every cell of a level of 400 tile codes that is not floor;
+// none (no cells) on a board of floor alone.
+rectangle boundingbox(std::string_view level);
+
 // The largest rectangle whose every cell is in cells; of equal ones, the one whose top-left
 // cell comes first in reading order, then the one whose bottom-right cell does. None (no
 // cells) when cells is empty.
