@@ -8,7 +8,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -22,6 +24,15 @@ namespace {
 // The child's side: the window opened, the memory held, the work run; prints what it said,
 // and fails when the window did not go on as it was.
 template <class window> int runinchild(window& w, Qt::Key key, long long room) {
+    // Qt's raster painter shares a wide fill out to the global thread pool and waits for it; a
+    // pool thread that cannot start under the held address space never runs its share, and the
+    // window's painting would wait for ever. So the pool's one thread is started now and kept.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(1);
+    QSemaphore started;
+    pool->start([&started] { started.release(); });
+    started.acquire();
     if (!holdaddressspace(room)) {
         std::puts("the address space cannot be held");
         return 2;
