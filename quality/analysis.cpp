@@ -89,6 +89,22 @@ struct analyser::state {
     std::vector<std::uint32_t> towin; // clicks to the nearest win, never for a dead board
     std::string changed;
 
+    // The random player's boards and moves, kept from one count to the next.
+    struct listed {
+        std::uint32_t board;
+        std::uint32_t depth;
+        std::uint32_t towin;
+        std::uint32_t moves;  // all the board's moves, listed or not
+        std::size_t termsend; // where its terms end
+    };
+    struct term {
+        std::uint32_t to; // the place of the board it leads to, or that of a win
+        double weight;    // the chance of the move, or 1 to take the mean
+    };
+    std::vector<listed> list;
+    std::vector<std::uint32_t> place;
+    std::vector<term> terms;
+
     bool cancelled(const options& opts) const { return opts.cancel && opts.cancel->load(); }
     // Where layer d of the graph ends.
     std::size_t layerend(std::size_t d) const {
@@ -276,7 +292,9 @@ int analyser::state::traps(const std::vector<std::int16_t>& win) const {
 // clicks left, a board's chance is the mean of its moves' chances with k - 1 left, a win
 // counting 1. Only boards within budget - k clicks of the start, and within k of a win, can
 // matter: the others keep a chance of 0, so only those are listed, in order of their
-// distance from the start, and visited.
+// distance from the start, and visited. Each listed board's moves are copied beside it with
+// their weights, the moves to boards that are not listed left out: their chance is always 0,
+// and a sum that adds 0 is the same without it.
 std::optional<double> analyser::state::randomwin(int budget, bool piecefirst, const options& opts) {
     // A division for every move of every board at every step takes longer than the rest.
     static const std::vector<double> inverse = [] {
@@ -286,52 +304,66 @@ std::optional<double> analyser::state::randomwin(int budget, bool piecefirst, co
         }
         return table;
     }();
-    struct near {
-        std::uint32_t board;
-        std::uint32_t depth;
-    };
-    std::vector<near> list;
+    list.clear();
     const std::size_t layers = graph.layers().size() - 1;
-    std::size_t farthest = 0; // one past the last board that can matter
     for (std::size_t d = 0; d < layers && d < std::size_t(budget); ++d) {
         for (std::uint32_t b = std::uint32_t(graph.layers()[d]); b < layerend(d); ++b) {
             if (towin[b] != never && d + towin[b] <= std::size_t(budget)) {
-                list.push_back({b, std::uint32_t(d)});
-                farthest = b + 1;
+                list.push_back({b, std::uint32_t(d), towin[b], 0, 0});
             }
         }
     }
     if (list.empty() || list.front().board != 0) {
         return 0.0;
     }
-    // Children of a listed board lie at most one layer further.
-    const std::size_t reach = std::min(graph.size(), layerend(list.back().depth + 1));
-    std::vector<double> chance(std::max(farthest, reach), 0);
+    // By board, its place in the list; a win's chance sits after the last.
+    const std::uint32_t winplace = std::uint32_t(list.size());
+    place.assign(std::min(graph.size(), layerend(list.back().depth + 1)), never);
+    for (std::uint32_t k = 0; k < winplace; ++k) {
+        place[list[k].board] = k;
+    }
+    terms.clear();
+    for (listed& at : list) {
+        const auto moves = graph.edges(at.board);
+        at.moves = std::uint32_t(moves.size());
+        for (const boardgraph::edge& e : moves) {
+            const std::uint32_t to = e.to == boardgraph::won ? winplace : place[e.to];
+            if (to != never) {
+                terms.push_back({to, piecefirst ? inverse[e.pieceshare] : 1.0});
+            }
+        }
+        at.termsend = terms.size();
+    }
+    std::vector<double> chance(std::size_t(winplace) + 1, 0);
     std::vector<double> nextchance(chance.size(), 0);
+    chance[winplace] = 1.0;
+    nextchance[winplace] = 1.0;
     std::size_t visits = 0;
     for (int left = 1; left <= budget; ++left) {
         if (cancelled(opts)) {
             return std::nullopt;
         }
         const std::uint32_t most = std::uint32_t(budget - left);
-        for (const near& at : list) {
+        std::size_t from = 0; // where the board's terms begin
+        for (std::uint32_t k = 0; k < winplace; ++k) {
+            const listed& at = list[k];
             if (at.depth > most) {
                 break;
             }
-            const std::uint32_t b = at.board;
-            if (towin[b] > std::uint32_t(left)) {
+            const std::size_t end = at.termsend;
+            if (at.towin > std::uint32_t(left)) {
+                from = end;
                 continue; // its chance is 0 until a win is within reach
             }
             if (++visits % cancelcheck == 0 && cancelled(opts)) {
                 return std::nullopt;
             }
-            const auto moves = graph.edges(b);
             double sum = 0;
-            for (const boardgraph::edge& e : moves) {
-                const double value = e.to == boardgraph::won ? 1.0 : chance[e.to];
-                sum += piecefirst ? value * inverse[e.pieceshare] : value;
+            for (std::size_t t = from; t < end; ++t) {
+                sum += chance[terms[t].to] * terms[t].weight;
             }
-            nextchance[b] = piecefirst ? sum : sum / double(moves.size());
+            nextchance[k] = piecefirst ? sum : sum / double(at.moves);
+            from = end;
         }
         chance.swap(nextchance);
     }
