@@ -2,6 +2,7 @@
 
 #include "boardgraph.h"
 #include "play.h"
+#include "randomplayer.h"
 #include "rulebook.h"
 #include "splitmix64.h"
 #include "threadpool.h"
@@ -89,21 +90,7 @@ struct analyser::state {
     std::vector<std::uint32_t> towin; // clicks to the nearest win, never for a dead board
     std::string changed;
 
-    // The random player's boards and moves, kept from one count to the next.
-    struct listed {
-        std::uint32_t board;
-        std::uint32_t depth;
-        std::uint32_t towin;
-        std::uint32_t moves;  // all the board's moves, listed or not
-        std::size_t termsend; // where its terms end
-    };
-    struct term {
-        std::uint32_t to; // the place of the board it leads to, or that of a win
-        double weight;    // the chance of the move, or 1 to take the mean
-    };
-    std::vector<listed> list;
-    std::vector<std::uint32_t> place;
-    std::vector<term> terms;
+    randomplayer random;
 
     bool cancelled(const options& opts) const { return opts.cancel && opts.cancel->load(); }
     // Where layer d of the graph ends.
@@ -115,7 +102,6 @@ struct analyser::state {
     bool findtowin(const options& opts);
     bool countwins(int par, figures& out, const options& opts);
     int traps(const std::vector<std::int16_t>& win) const;
-    std::optional<double> randomwin(int budget, bool piecefirst, const options& opts);
     std::vector<std::int16_t> deadwood(std::string_view level, int par, const options& opts,
                                        analyser& self);
 };
@@ -288,88 +274,6 @@ int analyser::state::traps(const std::vector<std::int16_t>& win) const {
     return found;
 }
 
-// The chance of a win from the start within budget clicks, taken over the graph: with k
-// clicks left, a board's chance is the mean of its moves' chances with k - 1 left, a win
-// counting 1. Only boards within budget - k clicks of the start, and within k of a win, can
-// matter: the others keep a chance of 0, so only those are listed, in order of their
-// distance from the start, and visited. Each listed board's moves are copied beside it with
-// their weights, the moves to boards that are not listed left out: their chance is always 0,
-// and a sum that adds 0 is the same without it.
-std::optional<double> analyser::state::randomwin(int budget, bool piecefirst, const options& opts) {
-    // A division for every move of every board at every step takes longer than the rest.
-    static const std::vector<double> inverse = [] {
-        std::vector<double> table(std::size_t(1) << 16);
-        for (std::size_t k = 1; k < table.size(); ++k) {
-            table[k] = 1.0 / double(k);
-        }
-        return table;
-    }();
-    list.clear();
-    const std::size_t layers = graph.layers().size() - 1;
-    for (std::size_t d = 0; d < layers && d < std::size_t(budget); ++d) {
-        for (std::uint32_t b = std::uint32_t(graph.layers()[d]); b < layerend(d); ++b) {
-            if (towin[b] != never && d + towin[b] <= std::size_t(budget)) {
-                list.push_back({b, std::uint32_t(d), towin[b], 0, 0});
-            }
-        }
-    }
-    if (list.empty() || list.front().board != 0) {
-        return 0.0;
-    }
-    // By board, its place in the list; a win's chance sits after the last.
-    const std::uint32_t winplace = std::uint32_t(list.size());
-    place.assign(std::min(graph.size(), layerend(list.back().depth + 1)), never);
-    for (std::uint32_t k = 0; k < winplace; ++k) {
-        place[list[k].board] = k;
-    }
-    terms.clear();
-    for (listed& at : list) {
-        const auto moves = graph.edges(at.board);
-        at.moves = std::uint32_t(moves.size());
-        for (const boardgraph::edge& e : moves) {
-            const std::uint32_t to = e.to == boardgraph::won ? winplace : place[e.to];
-            if (to != never) {
-                terms.push_back({to, piecefirst ? inverse[e.pieceshare] : 1.0});
-            }
-        }
-        at.termsend = terms.size();
-    }
-    std::vector<double> chance(std::size_t(winplace) + 1, 0);
-    std::vector<double> nextchance(chance.size(), 0);
-    chance[winplace] = 1.0;
-    nextchance[winplace] = 1.0;
-    std::size_t visits = 0;
-    for (int left = 1; left <= budget; ++left) {
-        if (cancelled(opts)) {
-            return std::nullopt;
-        }
-        const std::uint32_t most = std::uint32_t(budget - left);
-        std::size_t from = 0; // where the board's terms begin
-        for (std::uint32_t k = 0; k < winplace; ++k) {
-            const listed& at = list[k];
-            if (at.depth > most) {
-                break;
-            }
-            const std::size_t end = at.termsend;
-            if (at.towin > std::uint32_t(left)) {
-                from = end;
-                continue; // its chance is 0 until a win is within reach
-            }
-            if (++visits % cancelcheck == 0 && cancelled(opts)) {
-                return std::nullopt;
-            }
-            double sum = 0;
-            for (std::size_t t = from; t < end; ++t) {
-                sum += chance[terms[t].to] * terms[t].weight;
-            }
-            nextchance[k] = piecefirst ? sum : sum / double(at.moves);
-            from = end;
-        }
-        chance.swap(nextchance);
-    }
-    return chance[0];
-}
-
 std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int par,
                                                     const options& opts, analyser& self) {
     std::vector<std::int16_t> cells;
@@ -474,8 +378,11 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         }
         out.traps = s->traps(out.win);
         enter(analysisphase::randomwins);
-        const auto random3 = s->randomwin(3 * *out.par, false, opts);
-        const auto random10 = random3 ? s->randomwin(10 * *out.par, true, opts) : std::nullopt;
+        const auto random3 =
+            s->random.chance(s->graph, s->towin, never, 3 * *out.par, false, opts.cancel);
+        const auto random10 =
+            random3 ? s->random.chance(s->graph, s->towin, never, 10 * *out.par, true, opts.cancel)
+                    : std::nullopt;
         if (!random10) {
             return stopped();
         }
