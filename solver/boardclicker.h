@@ -49,9 +49,8 @@ public:
     // is loaded.
     void load(const std::uint64_t* key) {
         loaded = key;
-        lay.decode(key, before);
+        hash = lay.unpack(key, before);
         board = before;
-        hash = lay.hash(before);
     }
 
     // Clicks cell on the loaded board and writes the board it leads to into child (words()

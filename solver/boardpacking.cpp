@@ -210,6 +210,14 @@ boardpacking::boardpacking(std::string_view level, const rules::hittable& hits)
         shift += width;
     }
     nwords = word + 1;
+    for (const field& f : fields) {
+        packed.push_back(
+            {f.cell, f.word, f.shift, std::uint8_t(f.mask), std::uint16_t(packedcodes.size())});
+        for (std::uint64_t v = 0; v <= f.mask; ++v) {
+            packedcodes.push_back(f.code[v]);
+            packedkeys.push_back(zobrist(f.cell, f.code[v]));
+        }
+    }
 }
 
 // Fixed keys, made once: the same board hashes the same way in every search.

@@ -35,6 +35,16 @@ public:
     bool encode(std::string_view board, std::uint64_t* key) const;
     // Writes the changing cells into board, which must already hold the fixed ones.
     void decode(const std::uint64_t* key, std::string& board) const;
+    // The same, giving the board's hash too: the search unpacks every board it clicks.
+    std::uint64_t unpack(const std::uint64_t* key, std::string& board) const {
+        std::uint64_t h = 0;
+        for (const packedcell& c : packed) {
+            const std::size_t at = c.first + ((key[c.word] >> c.shift) & c.mask);
+            board[std::size_t(c.cell)] = packedcodes[at];
+            h ^= packedkeys[at];
+        }
+        return h;
+    }
     // Sets one changing cell of key to code; false, with key unchanged, when the cell cannot
     // hold that code: a change this layout has no room for.
     bool set(std::uint64_t* key, std::int16_t cell, char code) const {
@@ -74,6 +84,18 @@ private:
         std::array<std::uint8_t, 32> value; // by tile slot; novalue for a code it cannot hold
     };
     std::vector<field> fields;
+    // The fields again, small, each with its codes and their Zobrist keys by stored value
+    // from first on, so that unpacking a board reads little memory.
+    struct packedcell {
+        std::int16_t cell;
+        std::uint8_t word;
+        std::uint8_t shift;
+        std::uint8_t mask;
+        std::uint16_t first;
+    };
+    std::vector<packedcell> packed;
+    std::vector<char> packedcodes;
+    std::vector<std::uint64_t> packedkeys;
     std::array<std::int16_t, tiles::cellcount> cellfield{}; // -1 for a cell that never changes
     std::array<std::uint32_t, tiles::cellcount>
         reachable{}; // by cell, a bit for each tile slot it can hold
