@@ -61,9 +61,11 @@ public:
 
     // collect: whether to keep new boards, or only look for a win. whole: whether to go on
     // past a win. mostmoves: how many moves to keep at most, none when 0; past them none are
-    // kept, and movesleft is set.
+    // kept, and movesleft is set. shared: whether other threads expand the rest of the batch,
+    // so that the boards seen before are dropped here, on each thread, rather than by the
+    // merge on one: a share alone leaves them to the merge, which looks each board up anyway.
     void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect, bool whole,
-                std::size_t mostmoves, const std::atomic<bool>* cancel) {
+                std::size_t mostmoves, bool shared, const std::atomic<bool>* cancel) {
         boards.clear();
         keys.clear();
         moves.clear();
@@ -79,6 +81,7 @@ public:
         }
         movesleft = false;
         keepmoves = mostmoves;
+        dropseen = shared;
         if (mostmoves > 0) {
             clickrun<true>(seen, from, to, collect, whole, cancel);
         } else {
@@ -148,7 +151,9 @@ private:
             }
             ++expanded;
         }
-        forgetseen(seen);
+        if (dropseen) {
+            forgetseen(seen);
+        }
     }
 
     // Drops the boards found that were seen before, keeping the order of the rest. The
@@ -182,6 +187,7 @@ private:
 
     const boardpacking& lay;
     std::size_t keepmoves = 0;
+    bool dropseen = true;
     std::optional<boardclicker> clicker;
     std::vector<std::uint64_t> child;
 };
@@ -298,11 +304,13 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
                                             (opts.mostmoves - std::min(movestold, opts.mostmoves)) /
                                                 sharecount(to - from, pershare, threads))
                     : 0;
-            const std::size_t shares = runshares(
-                pool, threads, from, to, pershare,
-                [&](std::size_t k, std::size_t begin, std::size_t end) {
-                    workers[k].expand(seen, begin, end, collect, whole, movesplit, opts.cancel);
-                });
+            const bool shared = sharecount(to - from, pershare, threads) > 1;
+            const std::size_t shares =
+                runshares(pool, threads, from, to, pershare,
+                          [&](std::size_t k, std::size_t begin, std::size_t end) {
+                              workers[k].expand(seen, begin, end, collect, whole, movesplit, shared,
+                                                opts.cancel);
+                          });
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
             }
@@ -338,8 +346,12 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
             for (std::size_t k = 0; k < shares && !full; ++k) {
                 const expander& w = workers[k];
                 for (std::size_t i = 0; i < w.boards.size(); ++i) {
+                    // Most boards found were seen before: their lookups go as forgetseen's.
+                    if (i + 16 < w.boards.size()) {
+                        seen.prefetchslot(w.boards[i + 16].hash);
+                    }
                     if (i + 8 < w.boards.size()) {
-                        seen.prefetchslot(w.boards[i + 8].hash);
+                        seen.prefetchboard(w.boards[i + 8].hash);
                     }
                     const auto& f = w.boards[i];
                     const std::uint64_t* key = w.keys.data() + i * words;
