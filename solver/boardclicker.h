@@ -1,7 +1,7 @@
 // One click on a packed board, for the search and the analysis alike: the board of a key is
-// unpacked once, each click is played on it exactly as the game plays it, the cells it
-// changed are written into the key of the board it leads to, and the board is put back at
-// once for the next click.
+// unpacked once, from the board unpacked before it, each click is played on it exactly as
+// the game plays it, the cells it changed are written into the key of the board it leads to,
+// and the board is put back at once for the next click.
 #pragma once
 
 #include "boardpacking.h"
@@ -24,6 +24,9 @@ public:
         board.reserve(512);
         board = lay.start();
         changed.reserve(64);
+        current.resize(lay.words());
+        lay.encode(before, current.data());
+        hash = lay.hash(before);
     }
     boardclicker(const boardclicker& other) : boardclicker(other.lay) {}
     boardclicker& operator=(const boardclicker&) = delete;
@@ -45,12 +48,17 @@ public:
         char code = 0;          // and the code it took there
     };
 
-    // Makes the board of key the one that click() acts on; key must stay as it is while it
-    // is loaded.
+    // Makes the board of key the one that click() acts on. Only the cells where it differs
+    // from the board loaded before change: boards loaded one after another are mostly a
+    // click or two apart.
     void load(const std::uint64_t* key) {
-        loaded = key;
-        hash = lay.unpack(key, before);
-        board = before;
+        lay.differences(current.data(), key,
+                        [&](std::int16_t cell, char code, std::uint64_t change) {
+                            before[std::size_t(cell)] = code;
+                            board[std::size_t(cell)] = code;
+                            hash ^= change;
+                        });
+        std::copy(key, key + lay.words(), current.begin());
     }
 
     // Clicks cell on the loaded board and writes the board it leads to into child (words()
@@ -74,7 +82,7 @@ public:
         // The level holds tile codes only and the rules write no others, so no shot meets a
         // bad code: a click wins, changes the board or does nothing. Each cell changed goes
         // into the child and back to its old code at once.
-        std::copy(loaded, loaded + lay.words(), child);
+        std::copy(current.begin(), current.end(), child);
         std::uint64_t childhash = hash;
         bool moved = false;
         for (const std::int16_t c : changed) {
@@ -110,9 +118,9 @@ public:
 
 private:
     const boardpacking& lay;
-    const std::uint64_t* loaded = nullptr;
-    std::string before; // the loaded board
-    std::string board;  // the same, clicked, then put back
+    std::vector<std::uint64_t> current; // the key of the loaded board
+    std::string before;                 // the loaded board
+    std::string board;                  // the same, clicked, then put back
     std::uint64_t hash = 0;
     std::vector<std::int16_t> changed;
     rules::flight shot;

@@ -210,7 +210,11 @@ boardpacking::boardpacking(std::string_view level, const rules::hittable& hits)
         shift += width;
     }
     nwords = word + 1;
+    bitcell.assign(std::size_t(nwords) * 64, -1);
     for (const field& f : fields) {
+        for (unsigned b = 0; b < unsigned(std::popcount(f.mask)); ++b) {
+            bitcell[std::size_t(f.word) * 64 + f.shift + b] = std::int16_t(packed.size());
+        }
         packed.push_back(
             {f.cell, f.word, f.shift, std::uint8_t(f.mask), std::uint16_t(packedcodes.size())});
         for (std::uint64_t v = 0; v <= f.mask; ++v) {
@@ -240,12 +244,6 @@ bool boardpacking::encode(std::string_view board, std::uint64_t* key) const {
         key[f.word] |= std::uint64_t(value) << f.shift;
     }
     return true;
-}
-
-void boardpacking::decode(const std::uint64_t* key, std::string& board) const {
-    for (const field& f : fields) {
-        board[std::size_t(f.cell)] = f.code[(key[f.word] >> f.shift) & f.mask];
-    }
 }
 
 std::uint64_t boardpacking::hash(std::string_view board) const {
