@@ -104,10 +104,10 @@ quality::figures analyse(std::string_view level, const limits& lim, gatecheck& g
         return f;
     }
     // Dead wood re-solves the level twice for every piece, and the walled level is a second
-    // graph: only for a level that passes the rest of the gates.
+    // graph: only for a level that passes the rest of the gates, added to its figures.
     opts.deadwood = true;
     opts.walled = true;
-    quality::figures withdeadwood = analyser().analyse(level, opts);
+    quality::figures withdeadwood = analyser().addlater(level, f, opts);
     if (cancelled(lim) || withdeadwood.what == search::result::kind::cancelled) {
         f.what = search::result::kind::cancelled;
         return f;

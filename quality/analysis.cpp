@@ -104,6 +104,9 @@ struct analyser::state {
     int traps(const std::vector<std::int16_t>& win) const;
     std::vector<std::int16_t> deadwood(std::string_view level, int par, const options& opts,
                                        analyser& self);
+    // The walled figures and the dead wood, as opts ask for them, of the level whose graph is
+    // held; false when cancelled first.
+    bool addlater(std::string_view level, figures& out, const options& opts, analyser& self);
 };
 
 // Breadth first from the boards with a winning click, along the moves taken backwards.
@@ -392,22 +395,52 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         s->graph.forgetmoves();
         s->complete = true;
     }
+    if (!s->addlater(level, out, opts, *this)) {
+        return stopped();
+    }
+    return out;
+}
+
+bool analyser::state::addlater(std::string_view level, figures& out, const options& opts,
+                               analyser& self) {
+    const auto enter = [&](analysisphase p) {
+        if (opts.onphase) {
+            opts.onphase(p);
+        }
+    };
     if (out.par && opts.walled) {
         enter(analysisphase::walled);
-        out.walled = walledcount(level, out.onwin->touched, opts);
-        if (opts.cancel && opts.cancel->load()) {
-            s->complete = false;
-            return stopped();
+        out.walled = self.walledcount(level, out.onwin->touched, opts);
+        if (cancelled(opts)) {
+            complete = false;
+            return false;
         }
     }
     if (opts.deadwood) {
         enter(analysisphase::deadwood);
-        out.deadwood = out.par ? s->deadwood(s->graph.start(), *out.par, opts, *this)
-                               : std::vector<std::int16_t>{};
+        out.deadwood =
+            out.par ? deadwood(graph.start(), *out.par, opts, self) : std::vector<std::int16_t>{};
     }
-    if ((opts.deadwood || opts.walled) && opts.cancel && opts.cancel->load()) {
-        s->complete = false;
-        return stopped();
+    if ((opts.deadwood || opts.walled) && cancelled(opts)) {
+        complete = false;
+        return false;
+    }
+    return true;
+}
+
+figures analyser::addlater(std::string_view level, const figures& known, const options& opts) {
+    // Only the figures of the graph the analyser holds can be added to.
+    if (!s->complete || known.what != kind::solved || !known.complete ||
+        s->graph.start() != level.substr(0, tiles::cellcount)) {
+        return analyse(level, opts);
+    }
+    figures out = known;
+    if (!s->addlater(level, out, opts, *this)) {
+        s->graph.forgetmoves();
+        std::vector<std::uint32_t>().swap(s->towin);
+        figures none;
+        none.what = kind::cancelled;
+        return none;
     }
     return out;
 }
