@@ -1,6 +1,8 @@
 // The search for the fewest clicks that win a level: shortest wins on small levels whose par
 // is known, the same boards seen as a plain search over whole level strings, the limit, bad
-// levels, cancelling, and the same answer on any number of threads.
+// levels, cancelling, the same answer on any number of threads, and the search's click
+// beside the game's, board after board.
+#include "boardclicker.h"
 #include "boardpacking.h"
 #include "boards.h"
 #include "play.h"
@@ -197,6 +199,71 @@ private slots:
             }
         }
         QVERIFY(compared > 200);
+    }
+
+    // The click the search makes, fed board after board as the search feeds it (a board
+    // the last one leads to, now and then one further back), gives for every cell what the
+    // game's own click gives on the whole board: the win, the board it leads to and its
+    // hash, or no move. A shot played again from the cells it read must see every change
+    // among them, the cell ahead of a push among them.
+    void clicksasthegameboardafterboard() {
+        std::mt19937 random(20261225);
+        const std::string codes = "000000000001234566788abcdefghijklmnoos";
+        rules::flight shot;
+        std::vector<std::int16_t> changed;
+        long moves = 0;
+        for (int round = 0; round < 150; ++round) {
+            std::string level(400, '0');
+            const int width = 5 + int(random() % 6);
+            const int height = 5 + int(random() % 6);
+            const int top = int(random() % unsigned(20 - height));
+            const int left = int(random() % unsigned(20 - width));
+            for (int row = top; row < top + height; ++row) {
+                for (int column = left; column < left + width; ++column) {
+                    level[std::size_t(at(row, column))] = codes[random() % codes.size()];
+                }
+            }
+            const search::boardpacking lay(level);
+            search::boardclicker clicker(lay);
+            std::vector<std::uint64_t> key(lay.words()), child(lay.words() + 8),
+                expected(lay.words());
+            std::vector<std::string> walked{level};
+            std::string board = level;
+            for (int step = 0; step < 80; ++step) {
+                QVERIFY(lay.encode(board, key.data()));
+                clicker.load(key.data());
+                std::vector<std::string> next;
+                for (const std::int16_t cell : lay.clickable()) {
+                    std::string played = board;
+                    changed.clear();
+                    const auto move = rules::play(played, cell, shot, changed);
+                    const auto got = clicker.click(cell, child.data());
+                    const QByteArray shown =
+                        QByteArray::fromStdString(board) + " cell " + QByteArray::number(cell);
+                    using what = search::boardclicker::outcome::kind;
+                    if (move.what == rules::playresult::kind::won) {
+                        QVERIFY2(got.what == what::won, shown);
+                    } else if (played == board) {
+                        QVERIFY2(got.what == what::nomove, shown);
+                    } else {
+                        QVERIFY2(got.what == what::moved, shown);
+                        QVERIFY2(lay.encode(played, expected.data()), shown);
+                        QVERIFY2(std::equal(expected.begin(), expected.end(), child.begin()),
+                                 shown);
+                        QVERIFY2(got.hash == lay.hash(played), shown);
+                        next.push_back(played);
+                        ++moves;
+                    }
+                }
+                if (next.empty() || random() % 6 == 0) {
+                    board = walked[random() % walked.size()];
+                } else {
+                    board = next[random() % next.size()];
+                    walked.push_back(board);
+                }
+            }
+        }
+        QVERIFY(moves > 10'000);
     }
 
     void nomovesisunsolvable() {
