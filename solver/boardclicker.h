@@ -94,7 +94,7 @@ public:
         if (keepable && stillholds(memo)) {
             result.what = memo.what;
             if (memo.what == outcome::kind::moved) {
-                std::copy(current.begin(), current.end(), child);
+                copykey(child);
                 for (std::size_t k = 0; k < memo.changes; ++k) {
                     lay.set(child, memo.change[k].first, memo.change[k].second);
                 }
@@ -118,13 +118,15 @@ public:
         // The level holds tile codes only and the rules write no others, so no shot meets a
         // bad code: a click wins, changes the board or does nothing. Each cell changed goes
         // into the child and back to its old code at once.
-        std::copy(current.begin(), current.end(), child);
         std::uint64_t childhash = hash;
         bool moved = false;
         for (const std::int16_t c : changed) {
             const std::size_t p = std::size_t(c);
             if (board[p] == before[p]) {
                 continue;
+            }
+            if (!moved) {
+                copykey(child);
             }
             if (pieces && rail && c != cell && rules::israilcannon(before[p])) {
                 result.piece = c; // the rail cannon left this cell for the clicked one
@@ -158,6 +160,13 @@ public:
     const std::string& loadedboard() const { return before; }
 
 private:
+    // A word or two: copied one by one, the copy stays inline.
+    void copykey(std::uint64_t* child) const {
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            child[i] = current[i];
+        }
+    }
+
     // A set of cells, a bit each.
     using cellset = std::array<std::uint64_t, (tiles::cellcount + 63) / 64>;
     static void mark(cellset& set, std::int16_t cell) {
