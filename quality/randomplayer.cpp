@@ -10,6 +10,30 @@ namespace {
 // How often the count looks at the cancel flag: every this many groups of boards.
 constexpr std::size_t cancelcheck = 1 << 12;
 
+// The sums of the chances of a group's lanes, each weighed by its move's chance, or not for
+// the mean. Four of their own, held in registers: one kept in memory would wait on its own
+// store at every step.
+template <bool weighed>
+std::array<double, 4> sums(const double* chances, const std::uint32_t* to, const double* weight,
+                           std::size_t length) {
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (std::size_t t = 0; t < length; ++t, to += 4) {
+        if constexpr (weighed) {
+            s0 += chances[to[0]] * weight[0];
+            s1 += chances[to[1]] * weight[1];
+            s2 += chances[to[2]] * weight[2];
+            s3 += chances[to[3]] * weight[3];
+            weight += 4;
+        } else {
+            s0 += chances[to[0]];
+            s1 += chances[to[1]];
+            s2 += chances[to[2]];
+            s3 += chances[to[3]];
+        }
+    }
+    return {s0, s1, s2, s3};
+}
+
 } // namespace
 
 // Only boards within budget - k clicks of the start, and within k of a win, can matter: the
@@ -111,18 +135,11 @@ std::optional<double> randomplayer::chance(const boardgraph& graph,
             if (++visits % cancelcheck == 0 && cancel && cancel->load()) {
                 return std::nullopt;
             }
-            // Four sums of their own, held in registers: one kept in memory would wait on
-            // its own store at every step.
-            double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
             const std::uint32_t* to = termto.data() + g.termsbegin;
-            const double* weight = termweight.data() + g.termsbegin;
-            for (std::size_t t = 0; t < g.length; ++t, to += lanes, weight += lanes) {
-                s0 += chances[to[0]] * weight[0];
-                s1 += chances[to[1]] * weight[1];
-                s2 += chances[to[2]] * weight[2];
-                s3 += chances[to[3]] * weight[3];
-            }
-            const std::array<double, lanes> sum{s0, s1, s2, s3};
+            const std::array<double, lanes> sum =
+                piecefirst
+                    ? sums<true>(chances.data(), to, termweight.data() + g.termsbegin, g.length)
+                    : sums<false>(chances.data(), to, nullptr, g.length);
             for (std::size_t lane = 0; lane < lanes; ++lane) {
                 const std::uint32_t k = g.first + std::uint32_t(lane);
                 if (k >= count) {

@@ -25,7 +25,7 @@ public:
 private:
     // Boards listed side by side, a lane each, whose sums are taken together: each sum adds
     // its own moves in their order, and the processor works on the lanes at once.
-    static constexpr std::size_t lanes = 4; // as many as chance sums at once
+    static constexpr std::size_t lanes = 4; // as many as sums() takes at once
     struct listed {
         std::uint32_t board;
         std::uint32_t depth;
