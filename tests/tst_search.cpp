@@ -61,6 +61,22 @@ plainanswer plainsearch(const std::string& level, long most = 1'000'000) {
     return {-1, long(seen.size())};
 }
 
+// A floor with a patch of random codes somewhere on it, least to least + more - 1 cells wide
+// and high.
+std::string randompatch(std::mt19937& random, const std::string& codes, int least, int more) {
+    std::string level(400, '0');
+    const int width = least + int(random() % unsigned(more));
+    const int height = least + int(random() % unsigned(more));
+    const int top = int(random() % unsigned(20 - height));
+    const int left = int(random() % unsigned(20 - width));
+    for (int row = top; row < top + height; ++row) {
+        for (int column = left; column < left + width; ++column) {
+            level[std::size_t(at(row, column))] = codes[random() % codes.size()];
+        }
+    }
+    return level;
+}
+
 // Whether the clicks win the level on their last click and not before, played as the game
 // plays them.
 bool winsexactly(std::string level, const std::vector<std::int16_t>& clicks) {
@@ -174,16 +190,7 @@ private slots:
         const std::string codes = "00000000000123456678abcdefghijklmnos7";
         int compared = 0;
         for (int round = 0; round < 300; ++round) {
-            std::string level(400, '0');
-            const int width = 4 + int(random() % 4);
-            const int height = 4 + int(random() % 4);
-            const int top = int(random() % unsigned(20 - height));
-            const int left = int(random() % unsigned(20 - width));
-            for (int row = top; row < top + height; ++row) {
-                for (int column = left; column < left + width; ++column) {
-                    level[std::size_t(at(row, column))] = codes[random() % codes.size()];
-                }
-            }
+            const std::string level = randompatch(random, codes, 4, 4);
             const plainanswer plain = plainsearch(level, 3000);
             if (plain.boards < 0) {
                 continue; // too big to search the plain way
@@ -213,16 +220,7 @@ private slots:
         std::vector<std::int16_t> changed;
         long moves = 0;
         for (int round = 0; round < 150; ++round) {
-            std::string level(400, '0');
-            const int width = 5 + int(random() % 6);
-            const int height = 5 + int(random() % 6);
-            const int top = int(random() % unsigned(20 - height));
-            const int left = int(random() % unsigned(20 - width));
-            for (int row = top; row < top + height; ++row) {
-                for (int column = left; column < left + width; ++column) {
-                    level[std::size_t(at(row, column))] = codes[random() % codes.size()];
-                }
-            }
+            const std::string level = randompatch(random, codes, 5, 6);
             const search::boardpacking lay(level);
             search::boardclicker clicker(lay);
             std::vector<std::uint64_t> key(lay.words()), child(lay.words() + 8),
