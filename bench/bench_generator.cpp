@@ -12,6 +12,7 @@
 #include "measure.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -51,14 +52,26 @@ void staywhereyouare() {
     sched_setaffinity(0, sizeof one, &one);
 }
 
+// The processor time the program has taken, on every thread, in seconds.
+double processortime() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
 // Candidates judged per second when threads share them out. A band of few candidates is
 // judged round and round, so that every thread has four to judge. A judge alone is held to
-// one processor, with any threads it starts, so that one thread means one processor.
+// one processor, with any threads it starts, and timed by the processor time it takes: one
+// thread means one processor, and the time other programs take from it does not count.
 double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
                  const limits& lim) {
     const std::size_t total = std::max(all.size(), std::size_t(4) * threads);
     std::atomic<std::size_t> next = 0;
     const auto start = std::chrono::steady_clock::now();
+    const double processorstart = processortime();
     {
         std::vector<std::jthread> workers;
         for (unsigned t = 0; t < threads; ++t) {
@@ -74,7 +87,9 @@ double persecond(const std::vector<candidate>& all, unsigned threads, const sett
         }
     }
     const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        threads == 1
+            ? processortime() - processorstart
+            : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return double(total) / took;
 }
 
