@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,12 +63,13 @@ double processortime() {
     return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
-// Candidates judged per second when threads share them out. A band of few candidates is
-// judged round and round, so that every thread has four to judge. A judge alone is held to
-// one processor, with any threads it starts, and timed by the processor time it takes: one
-// thread means one processor, and the time other programs take from it does not count.
-double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
-                 const limits& lim) {
+// Candidates judged in one pass, and the seconds it took, when threads share them out. A
+// band of few candidates is judged round and round, so that every thread has four to judge.
+// A judge alone is held to one processor, with any threads it starts, and timed by the
+// processor time it takes: one thread means one processor, and the time other programs take
+// from it does not count.
+std::pair<std::size_t, double> onepass(const std::vector<candidate>& all, unsigned threads,
+                                       const settings& s, const limits& lim) {
     const std::size_t total = std::max(all.size(), std::size_t(4) * threads);
     std::atomic<std::size_t> next = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -90,7 +92,20 @@ double persecond(const std::vector<candidate>& all, unsigned threads, const sett
         threads == 1
             ? processortime() - processorstart
             : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return double(total) / took;
+    return {total, took};
+}
+
+// Candidates judged per second, over passes that take two seconds at least.
+double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
+                 const limits& lim) {
+    std::size_t judged = 0;
+    double took = 0;
+    while (took < 2) {
+        const auto [n, seconds] = onepass(all, threads, s, lim);
+        judged += n;
+        took += seconds;
+    }
+    return double(judged) / took;
 }
 
 struct judgedlevel {
