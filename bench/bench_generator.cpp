@@ -2,8 +2,8 @@
 // their graphs; and whole runs of the generator on one thread and on all.
 //
 // The candidates are the generator's own, grown from new rooms by its changes and judged once
-// to find them: what is kept is each candidate as its judgement left it, trimmed and
-// minimised, sorted by the boards of the graph that was analysed, so that the figures by size
+// to find them, on every thread: what is kept is each candidate as its judgement left it, trimmed
+// and minimised, sorted by the boards of the graph that was analysed, so that the figures by size
 // are those of the graphs the generator measures. Judged again, each goes through the whole
 // judgement: the probe, the trimming, the analysis and the score.
 #include "candidate.h"
@@ -12,6 +12,7 @@
 #include "measure.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,17 +41,46 @@ unsigned processors() {
     return sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set)) : 1u;
 }
 
-// Candidates judged per second when threads share them out. A band of few candidates is
-// judged round and round, so that every thread has four to judge.
-double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
-                 const limits& lim) {
+// Keeps the calling thread, and any it starts, on the processor it runs on.
+void staywhereyouare() {
+    const int here = sched_getcpu();
+    if (here < 0) {
+        return;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(here, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
+// The processor time the program has taken, on every thread, in seconds.
+double processortime() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+// Candidates judged in one pass, and the seconds it took, when threads share them out. A
+// band of few candidates is judged round and round, so that every thread has four to judge.
+// A judge alone is held to one processor, with any threads it starts, and timed by the
+// processor time it takes: one thread means one processor, and the time other programs take
+// from it does not count.
+std::pair<std::size_t, double> onepass(const std::vector<candidate>& all, unsigned threads,
+                                       const settings& s, const limits& lim) {
     const std::size_t total = std::max(all.size(), std::size_t(4) * threads);
     std::atomic<std::size_t> next = 0;
     const auto start = std::chrono::steady_clock::now();
+    const double processorstart = processortime();
     {
         std::vector<std::jthread> workers;
         for (unsigned t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
+                if (threads == 1) {
+                    staywhereyouare();
+                }
                 tally counts;
                 for (std::size_t k = next++; k < total; k = next++) {
                     assess(s, all[k % all.size()], lim, counts);
@@ -58,8 +89,47 @@ double persecond(const std::vector<candidate>& all, unsigned threads, const sett
         }
     }
     const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return double(total) / took;
+        threads == 1
+            ? processortime() - processorstart
+            : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {total, took};
+}
+
+// Candidates judged per second, over passes that take two seconds at least.
+double persecond(const std::vector<candidate>& all, unsigned threads, const settings& s,
+                 const limits& lim) {
+    std::size_t judged = 0;
+    double took = 0;
+    while (took < 2) {
+        const auto [n, seconds] = onepass(all, threads, s, lim);
+        judged += n;
+        took += seconds;
+    }
+    return double(judged) / took;
+}
+
+struct judgedlevel {
+    long boards; // of the graph its judgement analysed
+    candidate level;
+};
+
+// A new room of a seed and theme, changed up to 12 times, each judged once: the candidates kept,
+// as their judgement left them.
+std::vector<judgedlevel> grow(std::uint64_t seed, const theme& about, const settings& s,
+                              const limits& lim) {
+    std::vector<judgedlevel> kept;
+    rng r(seed, 99);
+    candidate x = newcandidate(about, r);
+    for (int change = 0; change < 12; ++change) {
+        tally counts;
+        if (const auto judged = assess(s, x, lim, counts)) {
+            kept.push_back({judged->figures.f.boards, judged->level});
+        } else if (counts.toolarge > 0) {
+            break;
+        }
+        mutate(x, r);
+    }
+    return kept;
 }
 
 } // namespace
@@ -78,8 +148,11 @@ int main() {
     std::string why;
     const std::vector<theme> themes{theme(), *theme::parse("2", why), *theme::parse("c", why),
                                     *theme::parse("o", why)};
+    // Seeds are grown on every thread, a block at a time, and what they give is taken in seed
+    // order: the same candidates however many threads find them, as long as the time lasts.
+    const std::uint64_t block = 16 * std::uint64_t(machine);
     const auto start = std::chrono::steady_clock::now();
-    for (std::uint64_t seed = 1; seed < 200'000; ++seed) {
+    for (std::uint64_t first = 1; first < 200'000; first += block) {
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
             break;
         }
@@ -90,21 +163,26 @@ int main() {
         if (done) {
             break;
         }
-        rng r(seed, 99);
-        candidate x = newcandidate(themes[seed % themes.size()], r);
-        for (int grow = 0; grow < 12; ++grow) {
-            tally counts;
-            if (const auto judged = assess(s, x, lim, counts)) {
-                const long boards = judged->figures.f.boards;
+        std::vector<std::vector<judgedlevel>> grown(block);
+        std::atomic<std::uint64_t> next = 0;
+        {
+            std::vector<std::jthread> workers;
+            for (unsigned t = 0; t < machine; ++t) {
+                workers.emplace_back([&] {
+                    for (std::uint64_t k = next++; k < block && first + k < 200'000; k = next++) {
+                        grown[k] = grow(first + k, themes[(first + k) % themes.size()], s, lim);
+                    }
+                });
+            }
+        }
+        for (const std::vector<judgedlevel>& one : grown) {
+            for (const judgedlevel& j : one) {
                 for (sizeband& b : bands) {
-                    if (boards >= b.least && boards <= b.most && b.found.size() < b.wanted) {
-                        b.found.push_back(judged->level);
+                    if (j.boards >= b.least && j.boards <= b.most && b.found.size() < b.wanted) {
+                        b.found.push_back(j.level);
                     }
                 }
-            } else if (counts.toolarge > 0) {
-                break;
             }
-            mutate(x, r);
         }
     }
 

@@ -56,6 +56,16 @@ std::vector<std::string> failedgates(std::string_view level, const quality::figu
     return failed;
 }
 
+// Each candidate is judged on the thread that judges it: a run shares out candidates, not
+// the boards of one, and a judge that called on every core for each graph would only wait
+// for them, the more so beside others doing the same.
+quality::options onethread(const limits& lim) {
+    quality::options opts;
+    opts.maxboards = lim.maxboards;
+    opts.threads = 1;
+    return opts;
+}
+
 quality::figures cancelledfigures() {
     quality::figures f;
     f.what = search::result::kind::cancelled;
@@ -78,8 +88,7 @@ bool solvedwhole(const quality::figures& f) {
 
 quality::figures analyse(std::string_view level, const limits& lim, gatecheck& gates) {
     gates = {};
-    quality::options opts;
-    opts.maxboards = lim.maxboards;
+    quality::options opts = onethread(lim);
     opts.deadwood = false;
     opts.walled = false;
     opts.cancel = lim.cancel;
@@ -95,10 +104,10 @@ quality::figures analyse(std::string_view level, const limits& lim, gatecheck& g
         return f;
     }
     // Dead wood re-solves the level twice for every piece, and the walled level is a second
-    // graph: only for a level that passes the rest of the gates.
+    // graph: only for a level that passes the rest of the gates, added to its figures.
     opts.deadwood = true;
     opts.walled = true;
-    quality::figures withdeadwood = analyser().analyse(level, opts);
+    quality::figures withdeadwood = analyser().addlater(level, f, opts);
     if (cancelled(lim) || withdeadwood.what == search::result::kind::cancelled) {
         f.what = search::result::kind::cancelled;
         return f;
@@ -113,8 +122,7 @@ quality::figures analyse(std::string_view level, const limits& lim, gatecheck& g
 
 std::vector<std::size_t> nonearcopies(const std::vector<std::string_view>& levels,
                                       const limits& lim) {
-    quality::options opts;
-    opts.maxboards = lim.maxboards;
+    quality::options opts = onethread(lim);
     opts.deadwood = false;
     opts.walled = false;
     std::vector<quality::figures> figured;

@@ -2,6 +2,7 @@
 
 #include "boardgraph.h"
 #include "play.h"
+#include "randomplayer.h"
 #include "rulebook.h"
 #include "splitmix64.h"
 #include "threadpool.h"
@@ -89,6 +90,8 @@ struct analyser::state {
     std::vector<std::uint32_t> towin; // clicks to the nearest win, never for a dead board
     std::string changed;
 
+    randomplayer random;
+
     bool cancelled(const options& opts) const { return opts.cancel && opts.cancel->load(); }
     // Where layer d of the graph ends.
     std::size_t layerend(std::size_t d) const {
@@ -99,9 +102,11 @@ struct analyser::state {
     bool findtowin(const options& opts);
     bool countwins(int par, figures& out, const options& opts);
     int traps(const std::vector<std::int16_t>& win) const;
-    std::optional<double> randomwin(int budget, bool piecefirst, const options& opts);
     std::vector<std::int16_t> deadwood(std::string_view level, int par, const options& opts,
                                        analyser& self);
+    // The walled figures and the dead wood, as opts ask for them, of the level whose graph is
+    // held; false when cancelled first.
+    bool addlater(std::string_view level, figures& out, const options& opts, analyser& self);
 };
 
 // Breadth first from the boards with a winning click, along the moves taken backwards.
@@ -272,72 +277,6 @@ int analyser::state::traps(const std::vector<std::int16_t>& win) const {
     return found;
 }
 
-// The chance of a win from the start within budget clicks, taken over the graph: with k
-// clicks left, a board's chance is the mean of its moves' chances with k - 1 left, a win
-// counting 1. Only boards within budget - k clicks of the start, and within k of a win, can
-// matter: the others keep a chance of 0, so only those are listed, in order of their
-// distance from the start, and visited.
-std::optional<double> analyser::state::randomwin(int budget, bool piecefirst, const options& opts) {
-    // A division for every move of every board at every step takes longer than the rest.
-    static const std::vector<double> inverse = [] {
-        std::vector<double> table(std::size_t(1) << 16);
-        for (std::size_t k = 1; k < table.size(); ++k) {
-            table[k] = 1.0 / double(k);
-        }
-        return table;
-    }();
-    struct near {
-        std::uint32_t board;
-        std::uint32_t depth;
-    };
-    std::vector<near> list;
-    const std::size_t layers = graph.layers().size() - 1;
-    std::size_t farthest = 0; // one past the last board that can matter
-    for (std::size_t d = 0; d < layers && d < std::size_t(budget); ++d) {
-        for (std::uint32_t b = std::uint32_t(graph.layers()[d]); b < layerend(d); ++b) {
-            if (towin[b] != never && d + towin[b] <= std::size_t(budget)) {
-                list.push_back({b, std::uint32_t(d)});
-                farthest = b + 1;
-            }
-        }
-    }
-    if (list.empty() || list.front().board != 0) {
-        return 0.0;
-    }
-    // Children of a listed board lie at most one layer further.
-    const std::size_t reach = std::min(graph.size(), layerend(list.back().depth + 1));
-    std::vector<double> chance(std::max(farthest, reach), 0);
-    std::vector<double> nextchance(chance.size(), 0);
-    std::size_t visits = 0;
-    for (int left = 1; left <= budget; ++left) {
-        if (cancelled(opts)) {
-            return std::nullopt;
-        }
-        const std::uint32_t most = std::uint32_t(budget - left);
-        for (const near& at : list) {
-            if (at.depth > most) {
-                break;
-            }
-            const std::uint32_t b = at.board;
-            if (towin[b] > std::uint32_t(left)) {
-                continue; // its chance is 0 until a win is within reach
-            }
-            if (++visits % cancelcheck == 0 && cancelled(opts)) {
-                return std::nullopt;
-            }
-            const auto moves = graph.edges(b);
-            double sum = 0;
-            for (const boardgraph::edge& e : moves) {
-                const double value = e.to == boardgraph::won ? 1.0 : chance[e.to];
-                sum += piecefirst ? value * inverse[e.pieceshare] : value;
-            }
-            nextchance[b] = piecefirst ? sum : sum / double(moves.size());
-        }
-        chance.swap(nextchance);
-    }
-    return chance[0];
-}
-
 std::vector<std::int16_t> analyser::state::deadwood(std::string_view level, int par,
                                                     const options& opts, analyser& self) {
     std::vector<std::int16_t> cells;
@@ -442,8 +381,11 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         }
         out.traps = s->traps(out.win);
         enter(analysisphase::randomwins);
-        const auto random3 = s->randomwin(3 * *out.par, false, opts);
-        const auto random10 = random3 ? s->randomwin(10 * *out.par, true, opts) : std::nullopt;
+        const auto random3 =
+            s->random.chance(s->graph, s->towin, never, 3 * *out.par, false, opts.cancel);
+        const auto random10 =
+            random3 ? s->random.chance(s->graph, s->towin, never, 10 * *out.par, true, opts.cancel)
+                    : std::nullopt;
         if (!random10) {
             return stopped();
         }
@@ -453,22 +395,52 @@ figures analyser::analyse(std::string_view level, const options& opts) {
         s->graph.forgetmoves();
         s->complete = true;
     }
+    if (!s->addlater(level, out, opts, *this)) {
+        return stopped();
+    }
+    return out;
+}
+
+bool analyser::state::addlater(std::string_view level, figures& out, const options& opts,
+                               analyser& self) {
+    const auto enter = [&](analysisphase p) {
+        if (opts.onphase) {
+            opts.onphase(p);
+        }
+    };
     if (out.par && opts.walled) {
         enter(analysisphase::walled);
-        out.walled = walledcount(level, out.onwin->touched, opts);
-        if (opts.cancel && opts.cancel->load()) {
-            s->complete = false;
-            return stopped();
+        out.walled = self.walledcount(level, out.onwin->touched, opts);
+        if (cancelled(opts)) {
+            complete = false;
+            return false;
         }
     }
     if (opts.deadwood) {
         enter(analysisphase::deadwood);
-        out.deadwood = out.par ? s->deadwood(s->graph.start(), *out.par, opts, *this)
-                               : std::vector<std::int16_t>{};
+        out.deadwood =
+            out.par ? deadwood(graph.start(), *out.par, opts, self) : std::vector<std::int16_t>{};
     }
-    if ((opts.deadwood || opts.walled) && opts.cancel && opts.cancel->load()) {
-        s->complete = false;
-        return stopped();
+    if ((opts.deadwood || opts.walled) && cancelled(opts)) {
+        complete = false;
+        return false;
+    }
+    return true;
+}
+
+figures analyser::addlater(std::string_view level, const figures& known, const options& opts) {
+    // Only the figures of the graph the analyser holds can be added to.
+    if (!s->complete || known.what != kind::solved || !known.complete ||
+        s->graph.start() != level.substr(0, tiles::cellcount)) {
+        return analyse(level, opts);
+    }
+    figures out = known;
+    if (!s->addlater(level, out, opts, *this)) {
+        s->graph.forgetmoves();
+        std::vector<std::uint32_t>().swap(s->towin);
+        figures none;
+        none.what = kind::cancelled;
+        return none;
     }
     return out;
 }

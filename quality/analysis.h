@@ -117,6 +117,12 @@ public:
 
     figures analyse(std::string_view level, const options& = {});
 
+    // The figures known of the level analysed last, solved over its whole graph by an
+    // analysis that left out the walled figures or the dead wood, with those that options
+    // ask for added: the same as an analysis of the level with these options, without
+    // finding its graph and figures again. Any other level or figures are analysed afresh.
+    figures addlater(std::string_view level, const figures& known, const options& = {});
+
     // After a complete analysis, where clicks from the start of its level lead: to a win, to
     // a board from which no win can be reached, or to one from which a win can. Nothing
     // after an analysis that was not complete, or for a click that is no cell.

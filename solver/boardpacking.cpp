@@ -5,6 +5,7 @@
 #include "tiles.h"
 
 #include <bit>
+#include <vector>
 
 namespace search {
 
@@ -12,15 +13,24 @@ namespace {
 
 using mask = std::uint32_t;
 
-// The bit of a code's tile slot; none for a character that is no tile code.
+// The bit of each code's tile slot, by character; none for a character that is no tile code.
+constexpr std::array<mask, 256> bits = [] {
+    std::array<mask, 256> b{};
+    for (int ch = 0; ch < 256; ++ch) {
+        const auto slot = tiles::slotof(char(ch));
+        b[std::size_t(ch)] = slot ? mask(1) << *slot : 0;
+    }
+    return b;
+}();
+
 constexpr mask bit(char code) {
-    const auto slot = tiles::slotof(code);
-    return slot ? mask(1) << *slot : 0;
+    return bits[static_cast<unsigned char>(code)];
 }
 
-template <typename each> void forcodes(mask m, each&& f) {
+// The slots of the codes of a mask, lowest first.
+template <typename each> void forslots(mask m, each&& f) {
     for (; m != 0; m &= m - 1) {
-        f(tiles::catalogue[std::size_t(std::countr_zero(m))].code);
+        f(std::countr_zero(m));
     }
 }
 
@@ -34,54 +44,104 @@ constexpr mask clickcodes = [] {
     return m;
 }();
 
+// What the rule book's hits can write, by tile slot: the codes a hit turns the tile into,
+// from any side, the sides from which it is pushed, and what a push leaves on the tile's
+// cell and on the one ahead, by the slot of the code there.
+struct writes {
+    mask inert = 0; // codes a hit never changes, such as the floor's and the wall's
+    std::array<mask, tiles::count> becomes{};
+    std::array<std::uint8_t, tiles::count> pushedfrom{}; // a bit by direction
+    std::array<std::array<mask, tiles::count>, tiles::count> pushfrom{};
+    std::array<std::array<mask, tiles::count>, tiles::count> pushonto{};
+
+    explicit writes(const rules::hittable& hits) {
+        for (int s = 0; s < tiles::count; ++s) {
+            const char tile = tiles::catalogue[std::size_t(s)].code;
+            bool acts = false;
+            for (std::uint8_t d = 0; d < 4; ++d) {
+                const rules::hitrule& rule = hits[static_cast<unsigned char>(tile)][d];
+                becomes[std::size_t(s)] |= bit(rule.becomes);
+                pushedfrom[std::size_t(s)] |= std::uint8_t(rule.pushed ? 1 << d : 0);
+                acts = acts || rule.becomes != 0 || rule.pushed;
+            }
+            inert |= acts ? 0 : mask(1) << s;
+            if (pushedfrom[std::size_t(s)] == 0) {
+                continue;
+            }
+            for (int t = 0; t < tiles::count; ++t) {
+                const rules::pushrule moved =
+                    rules::push(tile, tiles::catalogue[std::size_t(t)].code);
+                pushfrom[std::size_t(s)][std::size_t(t)] = bit(moved.from);
+                pushonto[std::size_t(s)][std::size_t(t)] = bit(moved.onto);
+            }
+        }
+    }
+};
+
 // Every code each cell can ever hold, over every order of clicks: starting from the level,
 // each rule of the rule book that writes a code is applied wherever the codes it needs may
 // be, until nothing more can be added. The rules are applied more often than play can (a
-// shot from every direction, a rail cannon to any cell of its rail), never less.
+// shot from every direction, a rail cannon to any cell of its rail), never less. A cell's
+// hits read its own codes and those of its neighbours, so a cell is looked at again only
+// when it or a neighbour gained a code; the rails, which read the whole board, once the
+// cells are settled.
 std::array<mask, tiles::cellcount> reachablecodes(std::string_view level,
                                                   const rules::hittable& hits) {
+    const writes w(hits);
     std::array<mask, tiles::cellcount> can{};
-    for (int p = 0; p < tiles::cellcount; ++p) {
-        can[std::size_t(p)] = bit(level[std::size_t(p)]);
-    }
-    // Codes a hit never changes, such as the floor's and the wall's: no rule starts there.
-    mask inert = 0;
-    for (const tiles::tile& t : tiles::catalogue) {
-        bool acts = false;
-        for (const rules::hitrule& rule : hits[static_cast<unsigned char>(t.code)]) {
-            acts = acts || rule.becomes != 0 || rule.pushed;
+    std::array<bool, tiles::cellcount> queued{};
+    std::vector<std::int16_t> work;
+    work.reserve(tiles::cellcount);
+    const auto look = [&](std::int16_t p) {
+        if (!queued[std::size_t(p)] && (can[std::size_t(p)] & ~w.inert) != 0) {
+            queued[std::size_t(p)] = true;
+            work.push_back(p);
         }
-        inert |= acts ? 0 : bit(t.code);
-    }
-    for (bool grew = true; grew;) {
-        grew = false;
-        const auto add = [&](std::int16_t cell, mask codes) {
-            mask& m = can[std::size_t(cell)];
-            if ((m | codes) != m) {
-                m |= codes;
-                grew = true;
+    };
+    bool grew = false;
+    const auto add = [&](std::int16_t cell, mask codes) {
+        mask& m = can[std::size_t(cell)];
+        if ((m | codes) == m) {
+            return;
+        }
+        m |= codes;
+        grew = true;
+        look(cell);
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            if (const auto q = rules::neighbour(cell, d)) {
+                look(*q);
             }
-        };
-        mask anywhere = 0;
-        for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
-            anywhere |= can[std::size_t(p)];
-            forcodes(can[std::size_t(p)] & ~inert, [&](char tile) {
+        }
+    };
+    for (std::int16_t p = 0; p < tiles::cellcount; ++p) {
+        can[std::size_t(p)] = bit(level[std::size_t(p)]);
+        look(p);
+    }
+    for (bool settled = false; !settled;) {
+        while (!work.empty()) {
+            const std::int16_t p = work.back();
+            work.pop_back();
+            queued[std::size_t(p)] = false;
+            forslots(can[std::size_t(p)] & ~w.inert, [&](int tile) {
+                add(p, w.becomes[std::size_t(tile)]);
                 for (std::uint8_t d = 0; d < 4; ++d) {
-                    const rules::hitrule& rule = hits[static_cast<unsigned char>(tile)][d];
-                    add(p, bit(rule.becomes));
                     const auto q = rules::neighbour(p, d);
-                    if (!rule.pushed || !q) {
+                    if (!((w.pushedfrom[std::size_t(tile)] >> d) & 1) || !q) {
                         continue;
                     }
-                    forcodes(can[std::size_t(*q)], [&](char there) {
-                        const rules::pushrule moved = rules::push(tile, there);
-                        add(p, bit(moved.from));
-                        add(*q, bit(moved.onto));
+                    forslots(can[std::size_t(*q)], [&](int there) {
+                        add(p, w.pushfrom[std::size_t(tile)][std::size_t(there)]);
+                        add(*q, w.pushonto[std::size_t(tile)][std::size_t(there)]);
                     });
                 }
             });
         }
         // A rail pull swaps a rail cell and a rail cannon of that rail's kinds.
+        grew = false;
+        mask anywhere = 0;
+        for (const mask m : can) {
+            anywhere |= m;
+        }
         for (const rules::rail& r : rules::rails) {
             const mask cannons = anywhere & (bit(r.first) | bit(r.second));
             if (!(anywhere & bit(r.code)) || !cannons) {
@@ -97,6 +157,7 @@ std::array<mask, tiles::cellcount> reachablecodes(std::string_view level,
                 }
             }
         }
+        settled = !grew;
     }
     return can;
 }
@@ -149,6 +210,18 @@ boardpacking::boardpacking(std::string_view level, const rules::hittable& hits)
         shift += width;
     }
     nwords = word + 1;
+    bitcell.assign(std::size_t(nwords) * 64, -1);
+    for (const field& f : fields) {
+        for (unsigned b = 0; b < unsigned(std::popcount(f.mask)); ++b) {
+            bitcell[std::size_t(f.word) * 64 + f.shift + b] = std::int16_t(packed.size());
+        }
+        packed.push_back(
+            {f.cell, f.word, f.shift, std::uint8_t(f.mask), std::uint16_t(packedcodes.size())});
+        for (std::uint64_t v = 0; v <= f.mask; ++v) {
+            packedcodes.push_back(f.code[v]);
+            packedkeys.push_back(zobrist(f.cell, f.code[v]));
+        }
+    }
 }
 
 // Fixed keys, made once: the same board hashes the same way in every search.
@@ -171,12 +244,6 @@ bool boardpacking::encode(std::string_view board, std::uint64_t* key) const {
         key[f.word] |= std::uint64_t(value) << f.shift;
     }
     return true;
-}
-
-void boardpacking::decode(const std::uint64_t* key, std::string& board) const {
-    for (const field& f : fields) {
-        board[std::size_t(f.cell)] = f.code[(key[f.word] >> f.shift) & f.mask];
-    }
 }
 
 std::uint64_t boardpacking::hash(std::string_view board) const {

@@ -7,6 +7,7 @@
 #include "rulebook.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,8 +34,22 @@ public:
 
     // False, with key unusable, when a cell of board holds a code it cannot hold.
     bool encode(std::string_view board, std::uint64_t* key) const;
-    // Writes the changing cells into board, which must already hold the fixed ones.
-    void decode(const std::uint64_t* key, std::string& board) const;
+    // For each changing cell whose code differs between the boards of keys from and to,
+    // f(cell, its code in to, the change that makes from's hash to's): the search moves from
+    // one board to the next by the few cells where they differ.
+    template <typename each>
+    void differences(const std::uint64_t* from, const std::uint64_t* to, each&& f) const {
+        for (unsigned w = 0; w < nwords; ++w) {
+            for (std::uint64_t diff = from[w] ^ to[w]; diff != 0;) {
+                const packedcell& c =
+                    packed[std::size_t(bitcell[w * 64 + unsigned(std::countr_zero(diff))])];
+                const std::size_t was = c.first + ((from[w] >> c.shift) & c.mask);
+                const std::size_t now = c.first + ((to[w] >> c.shift) & c.mask);
+                f(c.cell, packedcodes[now], packedkeys[was] ^ packedkeys[now]);
+                diff &= ~(std::uint64_t(c.mask) << c.shift);
+            }
+        }
+    }
     // Sets one changing cell of key to code; false, with key unchanged, when the cell cannot
     // hold that code: a change this layout has no room for.
     bool set(std::uint64_t* key, std::int16_t cell, char code) const {
@@ -74,6 +89,20 @@ private:
         std::array<std::uint8_t, 32> value; // by tile slot; novalue for a code it cannot hold
     };
     std::vector<field> fields;
+    // The fields again, small, each with its codes and their Zobrist keys by stored value
+    // from first on, so that moving between boards reads little memory; and by word and
+    // bit, the one that holds the bit.
+    struct packedcell {
+        std::int16_t cell;
+        std::uint8_t word;
+        std::uint8_t shift;
+        std::uint8_t mask;
+        std::uint16_t first;
+    };
+    std::vector<packedcell> packed;
+    std::vector<char> packedcodes;
+    std::vector<std::uint64_t> packedkeys;
+    std::vector<std::int16_t> bitcell;
     std::array<std::int16_t, tiles::cellcount> cellfield{}; // -1 for a cell that never changes
     std::array<std::uint32_t, tiles::cellcount>
         reachable{}; // by cell, a bit for each tile slot it can hold

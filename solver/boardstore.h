@@ -44,9 +44,16 @@ public:
     // Adds the board unless it was seen before; whether it was added.
     bool insert(std::uint64_t hash, const std::uint64_t* k, std::uint32_t from,
                 std::int16_t byclick) {
+        const std::size_t before = size();
+        place(hash, k, from, byclick);
+        return size() > before;
+    }
+    // The same, giving the board's number, new or not.
+    std::uint32_t place(std::uint64_t hash, const std::uint64_t* k, std::uint32_t from,
+                        std::int16_t byclick) {
         std::size_t at = find(hash, k);
         if (table.taken(at)) {
-            return false;
+            return table.boardat(at);
         }
         if (table.crowded(size() + 1)) {
             table.grow();
@@ -56,8 +63,7 @@ public:
         keys.insert(keys.end(), k, k + w);
         parents.push_back(from);
         clicks.push_back(byclick);
-        ++count;
-        return true;
+        return std::uint32_t(count++);
     }
 
     // The clicks that lead from the start to board, in order.

@@ -61,9 +61,11 @@ public:
 
     // collect: whether to keep new boards, or only look for a win. whole: whether to go on
     // past a win. mostmoves: how many moves to keep at most, none when 0; past them none are
-    // kept, and movesleft is set.
+    // kept, and movesleft is set. shared: whether other threads expand the rest of the batch,
+    // so that the boards seen before are dropped here, on each thread, rather than by the
+    // merge on one: a share alone leaves them to the merge, which looks each board up anyway.
     void expand(const boardstore& seen, std::size_t from, std::size_t to, bool collect, bool whole,
-                std::size_t mostmoves, const std::atomic<bool>* cancel) {
+                std::size_t mostmoves, bool shared, const std::atomic<bool>* cancel) {
         boards.clear();
         keys.clear();
         moves.clear();
@@ -79,6 +81,7 @@ public:
         }
         movesleft = false;
         keepmoves = mostmoves;
+        dropseen = shared;
         if (mostmoves > 0) {
             clickrun<true>(seen, from, to, collect, whole, cancel);
         } else {
@@ -106,7 +109,9 @@ private:
                         moves.push_back(
                             {move.hash,
                              {wins ? boardmove::won : 0, cell, move.piece, move.railpull}});
-                        if (!wins) {
+                        // A share alone keeps every board found, in the order of its
+                        // moves: the merge numbers them, and no key is kept twice.
+                        if (!wins && dropseen) {
                             movekeys.insert(movekeys.end(), child.begin(), child.begin() + words);
                         }
                     }
@@ -148,7 +153,9 @@ private:
             }
             ++expanded;
         }
-        forgetseen(seen);
+        if (dropseen) {
+            forgetseen(seen);
+        }
     }
 
     // Drops the boards found that were seen before, keeping the order of the rest. The
@@ -182,6 +189,7 @@ private:
 
     const boardpacking& lay;
     std::size_t keepmoves = 0;
+    bool dropseen = true;
     std::optional<boardclicker> clicker;
     std::vector<std::uint64_t> child;
 };
@@ -207,9 +215,10 @@ result solve(std::string_view level, const options& opts) {
 namespace {
 
 // Tells the caller the moves of each board of a batch in turn, now that every board they
-// lead to is in the store; whether it wants more.
+// lead to is in the store; whether it wants more. numbered: for a share alone, the number of
+// each board it found, as the merge placed them: those its moves lead to, in their order.
 bool tellmoves(const boardstore& seen, const std::vector<expander>& workers, std::size_t shares,
-               std::size_t from, const options& opts) {
+               std::size_t from, const std::vector<std::uint32_t>& numbered, const options& opts) {
     std::vector<boardmove> moves;
     std::uint32_t b = std::uint32_t(from);
     const unsigned words = seen.words();
@@ -217,11 +226,14 @@ bool tellmoves(const boardstore& seen, const std::vector<expander>& workers, std
         const expander& w = workers[k];
         std::size_t at = 0;
         std::size_t keyat = 0;
+        std::size_t found = 0;
         for (const std::uint32_t count : w.movecounts) {
             moves.clear();
             for (std::uint32_t i = 0; i < count; ++i, ++at) {
                 boardmove m = w.moves[at].move;
-                if (m.to != boardmove::won) {
+                if (m.to != boardmove::won && shares == 1) {
+                    m.to = numbered[found++];
+                } else if (m.to != boardmove::won) {
                     m.to = seen.number(w.moves[at].hash, w.movekeys.data() + keyat);
                     keyat += words;
                 }
@@ -262,7 +274,8 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
     bool full = false; // the limit was reached: the rest of the layer is only looked at for a win
     bool withmoves = bool(opts.onmoves); // while the caller wants the moves
     std::size_t movestold = 0;
-    std::optional<win> firstwin; // whole: the first win found, the one a search stops at
+    std::vector<std::uint32_t> numbered; // a share alone: the number of each board it found
+    std::optional<win> firstwin;         // whole: the first win found, the one a search stops at
     std::size_t layerbegin = 0;
     std::size_t layerend = 1;
     int depth = 0;
@@ -298,11 +311,13 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
                                             (opts.mostmoves - std::min(movestold, opts.mostmoves)) /
                                                 sharecount(to - from, pershare, threads))
                     : 0;
-            const std::size_t shares = runshares(
-                pool, threads, from, to, pershare,
-                [&](std::size_t k, std::size_t begin, std::size_t end) {
-                    workers[k].expand(seen, begin, end, collect, whole, movesplit, opts.cancel);
-                });
+            const bool shared = sharecount(to - from, pershare, threads) > 1;
+            const std::size_t shares =
+                runshares(pool, threads, from, to, pershare,
+                          [&](std::size_t k, std::size_t begin, std::size_t end) {
+                              workers[k].expand(seen, begin, end, collect, whole, movesplit, shared,
+                                                opts.cancel);
+                          });
             for (std::size_t k = 0; k < shares; ++k) {
                 res.expanded += long(workers[k].expanded);
             }
@@ -335,19 +350,30 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
                 }
             }
             const unsigned words = lay.words();
+            numbered.clear();
+            const bool numbering = withmoves && collect && !shared;
             for (std::size_t k = 0; k < shares && !full; ++k) {
                 const expander& w = workers[k];
                 for (std::size_t i = 0; i < w.boards.size(); ++i) {
+                    // Most boards found were seen before: their lookups go as forgetseen's.
+                    if (i + 16 < w.boards.size()) {
+                        seen.prefetchslot(w.boards[i + 16].hash);
+                    }
                     if (i + 8 < w.boards.size()) {
-                        seen.prefetchslot(w.boards[i + 8].hash);
+                        seen.prefetchboard(w.boards[i + 8].hash);
                     }
                     const auto& f = w.boards[i];
                     const std::uint64_t* key = w.keys.data() + i * words;
-                    if (seen.size() < limit) {
-                        seen.insert(f.hash, key, f.from, f.click);
-                    } else if (!seen.contains(f.hash, key)) {
+                    // Past the limit, only boards seen before go on.
+                    const std::uint32_t number = seen.size() < limit
+                                                     ? seen.place(f.hash, key, f.from, f.click)
+                                                     : seen.number(f.hash, key);
+                    if (number == noparent) {
                         full = true;
                         break;
+                    }
+                    if (numbering) {
+                        numbered.push_back(number);
                     }
                 }
             }
@@ -356,7 +382,7 @@ result run(const boardpacking& lay, const options& opts, bool whole, boardstore&
                 movestold += workers[k].moves.size();
             }
             if (withmoves && !full && collect && movestold <= opts.mostmoves) {
-                withmoves = tellmoves(seen, workers, shares, from, opts);
+                withmoves = tellmoves(seen, workers, shares, from, numbered, opts);
             } else {
                 withmoves = false;
             }

@@ -12,6 +12,7 @@
 #include "play.h"
 #include "rules.h"
 #include "search.h"
+#include "statsprint.h"
 
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -568,6 +570,51 @@ private slots:
                 QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             }
         }
+    }
+
+    // The walled figures and the dead wood added to an analysis that left them out are those
+    // of an analysis that asked for them; figures of another level are analysed afresh.
+    void addsthewalledfiguresanddeadwoodlater_data() {
+        QTest::addColumn<std::string>("level");
+        QTest::addColumn<std::string>("analysedlast");
+        const auto shipped = [](const char* name) {
+            return levelfile::readlevel(std::string(ZARPO_SOURCE_DIR "/levels/") + name).level;
+        };
+        QTest::newRow("floor walled in one rectangle")
+            << shipped("LEVEL10.dat") << shipped("LEVEL10.dat");
+        QTest::newRow("in two") << shipped("LEVEL20.dat") << shipped("LEVEL20.dat");
+        QTest::newRow("a showpiece with no floor to wall")
+            << shipped("LEVEL55.dat") << shipped("LEVEL55.dat");
+        QTest::newRow("a pushed box") << fixture::deeptrap << fixture::deeptrap;
+        QTest::newRow("after another level") << shipped("LEVEL20.dat") << fixture::deeptrap;
+        QTest::newRow("after a level with no win") << fixture::deeptrap << fixture::nowin;
+    }
+    void addsthewalledfiguresanddeadwoodlater() {
+        QFETCH(std::string, level);
+        QFETCH(std::string, analysedlast);
+        const auto json = [&](const quality::figures& f) {
+            std::ostringstream out;
+            quality::printjson(out, "", f);
+            return out.str();
+        };
+        quality::options lean;
+        lean.deadwood = false;
+        lean.walled = false;
+        quality::analyser analysis;
+        const quality::figures known = analysis.analyse(level, lean);
+        QVERIFY(!known.walled);
+        QVERIFY(!known.deadwood);
+        analysis.analyse(analysedlast, lean);
+        const quality::figures added = analysis.addlater(level, known, {});
+        QVERIFY(added.walled);
+        QVERIFY(added.deadwood);
+        QCOMPARE(json(added), json(quality::analyse(level)));
+        // Cancelled, it gives no figure, and the graph it held is forgotten.
+        std::atomic<bool> cancel = true;
+        quality::options cancelled;
+        cancelled.cancel = &cancel;
+        QCOMPARE(analysis.addlater(level, known, cancelled).what, kind::cancelled);
+        QVERIFY(!analysis.follow({}));
     }
 
     void followsclicksfromthestart_data() {

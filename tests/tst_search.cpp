@@ -1,6 +1,8 @@
 // The search for the fewest clicks that win a level: shortest wins on small levels whose par
 // is known, the same boards seen as a plain search over whole level strings, the limit, bad
-// levels, cancelling, and the same answer on any number of threads.
+// levels, cancelling, the same answer on any number of threads, and the search's click
+// beside the game's, board after board.
+#include "boardclicker.h"
 #include "boardpacking.h"
 #include "boards.h"
 #include "play.h"
@@ -57,6 +59,22 @@ plainanswer plainsearch(const std::string& level, long most = 1'000'000) {
         }
     }
     return {-1, long(seen.size())};
+}
+
+// A floor with a patch of random codes somewhere on it, least to least + more - 1 cells wide
+// and high.
+std::string randompatch(std::mt19937& random, const std::string& codes, int least, int more) {
+    std::string level(400, '0');
+    const int width = least + int(random() % unsigned(more));
+    const int height = least + int(random() % unsigned(more));
+    const int top = int(random() % unsigned(20 - height));
+    const int left = int(random() % unsigned(20 - width));
+    for (int row = top; row < top + height; ++row) {
+        for (int column = left; column < left + width; ++column) {
+            level[std::size_t(at(row, column))] = codes[random() % codes.size()];
+        }
+    }
+    return level;
 }
 
 // Whether the clicks win the level on their last click and not before, played as the game
@@ -172,16 +190,7 @@ private slots:
         const std::string codes = "00000000000123456678abcdefghijklmnos7";
         int compared = 0;
         for (int round = 0; round < 300; ++round) {
-            std::string level(400, '0');
-            const int width = 4 + int(random() % 4);
-            const int height = 4 + int(random() % 4);
-            const int top = int(random() % unsigned(20 - height));
-            const int left = int(random() % unsigned(20 - width));
-            for (int row = top; row < top + height; ++row) {
-                for (int column = left; column < left + width; ++column) {
-                    level[std::size_t(at(row, column))] = codes[random() % codes.size()];
-                }
-            }
+            const std::string level = randompatch(random, codes, 4, 4);
             const plainanswer plain = plainsearch(level, 3000);
             if (plain.boards < 0) {
                 continue; // too big to search the plain way
@@ -197,6 +206,62 @@ private slots:
             }
         }
         QVERIFY(compared > 200);
+    }
+
+    // The click the search makes, fed board after board as the search feeds it (a board
+    // the last one leads to, now and then one further back), gives for every cell what the
+    // game's own click gives on the whole board: the win, the board it leads to and its
+    // hash, or no move. A shot played again from the cells it read must see every change
+    // among them, the cell ahead of a push among them.
+    void clicksasthegameboardafterboard() {
+        std::mt19937 random(20261225);
+        const std::string codes = "000000000001234566788abcdefghijklmnoos";
+        rules::flight shot;
+        std::vector<std::int16_t> changed;
+        long moves = 0;
+        for (int round = 0; round < 150; ++round) {
+            const std::string level = randompatch(random, codes, 5, 6);
+            const search::boardpacking lay(level);
+            search::boardclicker clicker(lay);
+            std::vector<std::uint64_t> key(lay.words()), child(lay.words() + 8),
+                expected(lay.words());
+            std::vector<std::string> walked{level};
+            std::string board = level;
+            for (int step = 0; step < 80; ++step) {
+                QVERIFY(lay.encode(board, key.data()));
+                clicker.load(key.data());
+                std::vector<std::string> next;
+                for (const std::int16_t cell : lay.clickable()) {
+                    std::string played = board;
+                    changed.clear();
+                    const auto move = rules::play(played, cell, shot, changed);
+                    const auto got = clicker.click(cell, child.data());
+                    const QByteArray shown =
+                        QByteArray::fromStdString(board) + " cell " + QByteArray::number(cell);
+                    using what = search::boardclicker::outcome::kind;
+                    if (move.what == rules::playresult::kind::won) {
+                        QVERIFY2(got.what == what::won, shown);
+                    } else if (played == board) {
+                        QVERIFY2(got.what == what::nomove, shown);
+                    } else {
+                        QVERIFY2(got.what == what::moved, shown);
+                        QVERIFY2(lay.encode(played, expected.data()), shown);
+                        QVERIFY2(std::equal(expected.begin(), expected.end(), child.begin()),
+                                 shown);
+                        QVERIFY2(got.hash == lay.hash(played), shown);
+                        next.push_back(played);
+                        ++moves;
+                    }
+                }
+                if (next.empty() || random() % 6 == 0) {
+                    board = walked[random() % walked.size()];
+                } else {
+                    board = next[random() % next.size()];
+                    walked.push_back(board);
+                }
+            }
+        }
+        QVERIFY(moves > 10'000);
     }
 
     void nomovesisunsolvable() {

@@ -63,30 +63,6 @@ void flight::nextboard() {
     }
 }
 
-flight::tick flight::move() {
-    tick t;
-    // The edge test comes first; a direction that is none has no edge, so the guard catches it.
-    if (shotdir > left) {
-        t.what = tick::kind::baddirection;
-        return t;
-    }
-    const std::int16_t next = neighbours[std::size_t(shotpos)][shotdir];
-    if (next < 0) {
-        t.what = tick::kind::atedge;
-        return t;
-    }
-    t.left = shotpos;
-    shotpos = next;
-    std::uint8_t& over = enteredover[static_cast<std::size_t>(shotpos) * 4 + shotdir];
-    if (over == now) {
-        t.what = tick::kind::looped;
-        return t;
-    }
-    over = now;
-    t.what = tick::kind::entered;
-    return t;
-}
-
 hitresult flight::hit(std::string& datafile) {
     const auto was = tiles::codeat(datafile, shotpos);
     const hitresult result = hittile(datafile, shotpos, shotdir);

@@ -30,8 +30,32 @@ public:
         std::int16_t left = 0; // for looped and entered: the cell the shot left
     };
 
-    // The first half of a tick: the edge test, the guard and the move, in that order.
-    tick move();
+    // The first half of a tick: the edge test, the guard and the move, in that order. Here,
+    // so that a whole flight's loop inlines it.
+    tick move() {
+        tick t;
+        // The edge test comes first; a direction that is none has no edge, so the guard
+        // catches it.
+        if (shotdir > left) {
+            t.what = tick::kind::baddirection;
+            return t;
+        }
+        const std::int16_t next = neighbours[std::size_t(shotpos)][shotdir];
+        if (next < 0) {
+            t.what = tick::kind::atedge;
+            return t;
+        }
+        t.left = shotpos;
+        shotpos = next;
+        std::uint8_t& over = enteredover[static_cast<std::size_t>(shotpos) * 4 + shotdir];
+        if (over == now) {
+            t.what = tick::kind::looped;
+            return t;
+        }
+        over = now;
+        t.what = tick::kind::entered;
+        return t;
+    }
 
     // The second half, after entered: the tile the shot is in acts on it. A shot that does
     // not go on has ended; start begins the next one.
