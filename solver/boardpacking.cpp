@@ -216,7 +216,7 @@ boardpacking::boardpacking(std::string_view level, const rules::hittable& hits)
             bitcell[std::size_t(f.word) * 64 + f.shift + b] = std::int16_t(packed.size());
         }
         packed.push_back(
-            {f.cell, f.word, f.shift, std::uint8_t(f.mask), std::uint16_t(packedcodes.size())});
+            {f.cell, f.shift, std::uint8_t(f.mask), std::uint16_t(packedcodes.size())});
         for (std::uint64_t v = 0; v <= f.mask; ++v) {
             packedcodes.push_back(f.code[v]);
             packedkeys.push_back(zobrist(f.cell, f.code[v]));

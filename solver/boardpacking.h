@@ -91,10 +91,9 @@ private:
     std::vector<field> fields;
     // The fields again, small, each with its codes and their Zobrist keys by stored value
     // from first on, so that moving between boards reads little memory; and by word and
-    // bit, the one that holds the bit.
+    // bit, the one that holds the bit, which also gives its word.
     struct packedcell {
         std::int16_t cell;
-        std::uint8_t word;
         std::uint8_t shift;
         std::uint8_t mask;
         std::uint16_t first;
