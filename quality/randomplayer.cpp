@@ -102,13 +102,17 @@ std::optional<double> randomplayer::chance(const boardgraph& graph,
             g.length = std::max(g.length, std::uint32_t(kept));
         }
         termto.resize(g.termsbegin + lanes * g.length, nothing);
-        termweight.resize(g.termsbegin + lanes * g.length, 0.0);
+        if (piecefirst) {
+            termweight.resize(g.termsbegin + lanes * g.length, 0.0);
+        }
         for (std::uint32_t k = first; k < end; ++k) {
             std::size_t at = g.termsbegin + (k - first);
             for (const boardgraph::edge& e : graph.edges(list[k].board)) {
                 if (const std::uint32_t to = leadsto(e); to != dead) {
                     termto[at] = to;
-                    termweight[at] = piecefirst ? inverse[e.pieceshare] : 1.0;
+                    if (piecefirst) {
+                        termweight[at] = inverse[e.pieceshare];
+                    }
                     at += lanes;
                 }
             }

@@ -43,7 +43,7 @@ private:
     std::vector<std::uint32_t> place;
     std::vector<group> groups;
     std::vector<std::uint32_t> termto; // the place of the board a move leads to
-    std::vector<double> termweight;    // the chance of the move, or 1 to take the mean
+    std::vector<double> termweight;    // the chance of the move; none to take the mean
     std::vector<double> chances;
     std::vector<double> nextchances;
 };
