@@ -9,10 +9,10 @@
 #include "largelevels.h"
 #include "levelfile.h"
 #include "levelset.h"
+#include "processors.h"
 #include "search.h"
 #include "tiles.h"
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -259,9 +259,7 @@ int main() {
                     x.gate.c_str(), x.why.c_str());
     }
     // The cores this process may run on, which may be fewer than the machine has.
-    cpu_set_t cores;
-    const unsigned threads =
-        sched_getaffinity(0, sizeof cores, &cores) == 0 ? unsigned(CPU_COUNT(&cores)) : 1;
+    const unsigned threads = commandline::processors();
     // Every figure of every level, the levels shared out over all the cores.
     const std::vector<double> shared = timedruns(3, [&] {
         std::atomic<std::size_t> next{0};

@@ -10,6 +10,7 @@
 #include "figures.h"
 #include "generate.h"
 #include "measure.h"
+#include "processors.h"
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -34,12 +35,6 @@ struct sizeband {
     std::size_t wanted;
     std::vector<candidate> found;
 };
-
-unsigned processors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set)) : 1u;
-}
 
 // Keeps the calling thread, and any it starts, on the processor it runs on.
 void staywhereyouare() {
@@ -135,7 +130,7 @@ std::vector<judgedlevel> grow(std::uint64_t seed, const theme& about, const sett
 } // namespace
 
 int main() {
-    const unsigned machine = processors();
+    const unsigned machine = commandline::processors();
     settings s;
     limits lim;
     lim.maxboards = 100'000;

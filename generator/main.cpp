@@ -1,9 +1,9 @@
 // zarpogen: candidate levels that pass the puzzle gates, made in rooms and judged by the
 // analysis of their whole graph.
 #include "command.h"
+#include "processors.h"
 #include "written.h"
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,16 +17,6 @@ static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only
 
 extern "C" void oninterrupt(int) {
     interrupted.store(true);
-}
-
-// The processors this process may run on, which taskset or a container may limit.
-unsigned processors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        return unsigned(std::max(1, CPU_COUNT(&set)));
-    }
-    return 1;
 }
 
 } // namespace
@@ -48,5 +38,5 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     return generator::gencommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
-                                 processors(), &interrupted);
+                                 commandline::processors(), &interrupted);
 }
